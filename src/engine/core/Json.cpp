@@ -1,0 +1,209 @@
+#include "engine/core/Json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Error.h"
+
+namespace gridlash {
+namespace {
+
+using Document = nlohmann::ordered_json;
+
+/// Deeper than any real file; a hostile one must not exhaust the stack.
+constexpr int maxDepth = 128;
+
+Json Import(const Document& document) {
+    if (document.is_boolean()) return document.get<bool>();
+    if (document.is_number_unsigned()) return document.get<std::uint64_t>();
+    if (document.is_number_integer()) return document.get<std::int64_t>();
+    if (document.is_number()) return document.get<double>();
+    if (document.is_string()) return document.get<std::string>();
+    if (document.is_array()) {
+        Json::List items;
+        for (const Document& item : document) items.push_back(Import(item));
+        return items;
+    }
+    if (document.is_object()) {
+        Json::Members members;
+        for (const auto& [key, member] : document.items()) members.emplace_back(key, Import(member));
+        return members;
+    }
+    return {};
+}
+
+[[noreturn]] void ThrowExpected(const char* kind, const Json& found) {
+    throw ContentError("expected {}, found {:.60}", kind, found.Dump());
+}
+
+}  // namespace
+
+struct JsonExport {
+    Document operator()(const Json& json) const { return std::visit(*this, json.value); }
+    Document operator()(std::monostate) const { return nullptr; }
+
+    Document operator()(const Json::List& items) const {
+        Document document = Document::array();
+        for (const Json& item : items) document.push_back((*this)(item));
+        return document;
+    }
+
+    Document operator()(const Json::Members& members) const {
+        Document document = Document::object();
+        for (const auto& [key, member] : members) document[key] = (*this)(member);
+        return document;
+    }
+
+    template <class Scalar>
+    Document operator()(const Scalar& scalar) const {
+        return scalar;
+    }
+};
+
+Json::Json() = default;
+Json::Json(bool value) : value(value) {}
+Json::Json(int value) : value(std::int64_t{value}) {}
+Json::Json(std::int64_t value) : value(value) {}
+Json::Json(double value) : value(value) {}
+Json::Json(const char* value) : value(std::string(value)) {}
+Json::Json(std::string value) : value(std::move(value)) {}
+Json::Json(List items) : value(std::move(items)) {}
+Json::Json(Members members) : value(std::move(members)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
+Json::Json(std::uint64_t number) : value(number) {
+    if (std::in_range<std::int64_t>(number)) value = static_cast<std::int64_t>(number);
+}
+
+// Through its shortest decimal form, so that 0.1f is written as 0.1.
+Json::Json(float number) : value(0.0) {
+    char digits[32];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    std::from_chars(digits, end, std::get<double>(value));
+}
+
+Json Json::Parse(std::string_view text) {
+    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
+        if (depth > maxDepth) throw ContentError("nested too deeply");
+        return true;
+    };
+    try {
+        return Import(Document::parse(text, limitDepth, true, true));
+    } catch (const Document::exception& error) {
+        const std::string_view message = error.what();
+        throw ContentError("{}", message.substr(message.find("] ") + 2));
+    }
+}
+
+std::string Json::Dump() const {
+    return JsonExport()(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+bool Json::IsNull() const {
+    return std::holds_alternative<std::monostate>(value);
+}
+bool Json::IsBool() const {
+    return std::holds_alternative<bool>(value);
+}
+bool Json::IsString() const {
+    return std::holds_alternative<std::string>(value);
+}
+bool Json::IsList() const {
+    return std::holds_alternative<List>(value);
+}
+bool Json::IsObject() const {
+    return std::holds_alternative<Members>(value);
+}
+
+bool Json::IsNumber() const {
+    return std::holds_alternative<std::int64_t>(value) || std::holds_alternative<std::uint64_t>(value) ||
+           std::holds_alternative<double>(value);
+}
+
+template <class T>
+const T& Json::As(const char* kind) const {
+    if (const T* held = std::get_if<T>(&value)) return *held;
+    ThrowExpected(kind, *this);
+}
+
+bool Json::AsBool() const {
+    return As<bool>("true or false");
+}
+const std::string& Json::AsString() const {
+    return As<std::string>("a text");
+}
+const Json::List& Json::AsList() const {
+    return As<List>("a list");
+}
+const Json::Members& Json::AsObject() const {
+    return As<Members>("an object");
+}
+
+std::int64_t Json::AsInteger() const {
+    constexpr double largestExact = 1ULL << std::numeric_limits<double>::digits;
+    const double* real = std::get_if<double>(&value);
+    if (real && *real == std::trunc(*real) && std::abs(*real) <= largestExact) {
+        return static_cast<std::int64_t>(*real);
+    }
+    return As<std::int64_t>("a whole number");
+}
+
+std::uint64_t Json::AsUnsigned() const {
+    if (const auto* large = std::get_if<std::uint64_t>(&value)) return *large;
+    if (AsInteger() < 0) ThrowExpected("a number that is not negative", *this);
+    return static_cast<std::uint64_t>(AsInteger());
+}
+
+double Json::AsNumber() const {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
+    if (const auto* large = std::get_if<std::uint64_t>(&value)) return static_cast<double>(*large);
+    return As<double>("a number");
+}
+
+const Json* Json::Find(std::string_view key) const {
+    if (!IsObject()) return nullptr;
+    for (const auto& [name, member] : AsObject()) {
+        if (name == key) return &member;
+    }
+    return nullptr;
+}
+
+Json& Json::operator[](std::string_view key) {
+    if (IsNull()) value = Members();
+    if (!IsObject()) ThrowExpected("an object", *this);
+    auto& members = std::get<Members>(value);
+    for (auto& [name, member] : members) {
+        if (name == key) return member;
+    }
+    return members.emplace_back(key, Json()).second;
+}
+
+void Json::Merge(const Json& overrides) {
+    if (!IsObject() || !overrides.IsObject()) {
+        *this = overrides;
+        return;
+    }
+    for (const auto& [key, member] : overrides.AsObject()) (*this)[key].Merge(member);
+}
+
+bool Json::operator==(const Json& other) const {
+    if (value.index() != other.value.index()) {
+        return IsNumber() && other.IsNumber() && AsNumber() == other.AsNumber();
+    }
+    if (!IsObject()) return value == other.value;
+    return AsObject().size() == other.AsObject().size() &&
+           std::ranges::all_of(AsObject(), [&other](const auto& member) {
+               const Json* counterpart = other.Find(member.first);
+               return counterpart && *counterpart == member.second;
+           });
+}
+
+}  // namespace gridlash

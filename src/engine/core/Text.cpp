@@ -1,0 +1,18 @@
+#include "engine/core/Text.h"
+
+namespace gridlash {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view whiteSpace = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(whiteSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+}
+
+std::pair<std::string_view, std::string_view> SplitFirst(std::string_view text, char separator) {
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos) return {text, {}};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+}  // namespace gridlash

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+namespace gridlash {
+
+/// Without the white space at either end.
+std::string_view Trimmed(std::string_view text);
+
+/// What comes before and after the first `separator`; without one, the whole text and nothing.
+std::pair<std::string_view, std::string_view> SplitFirst(std::string_view text, char separator);
+
+}  // namespace gridlash

@@ -1,0 +1,57 @@
+#include "engine/core/Type.h"
+
+namespace gridlash {
+
+void BoundField::Read(const Json& json, const ReadContext& context) const {
+    Within(info->name, [&] {
+        if (!info->settable) throw ContentError("only the running game sets this");
+        info->value->read(info->locate(*info, instance), json, context);
+    });
+}
+
+Json BoundField::Write() const {
+    return info->locate ? info->value->write(info->locate(*info, instance)) : info->compute(*info, instance);
+}
+
+bool TypeInfo::Is(std::string_view typeName) const {
+    return name == typeName || (base && base->Is(typeName));
+}
+
+BoundField TypeInfo::FindField(std::string_view fieldName, void* instance) const {
+    for (const FieldInfo& field : fields) {
+        if (field.name == fieldName) return {&field, instance};
+    }
+    return base ? base->FindField(fieldName, toBase(instance)) : BoundField();
+}
+
+BoundOperation TypeInfo::FindOperation(std::string_view operationName, void* instance) const {
+    for (const OperationInfo& operation : operations) {
+        if (operation.name == operationName) return {&operation, instance};
+    }
+    return base ? base->FindOperation(operationName, toBase(instance)) : BoundOperation();
+}
+
+std::vector<std::string_view> TypeInfo::Needs() const {
+    std::vector<std::string_view> all = base ? base->Needs() : std::vector<std::string_view>();
+    all.insert(all.end(), needs.begin(), needs.end());
+    return all;
+}
+
+void TypeInfo::Read(void* instance, const Json& json, const ReadContext& context) const {
+    for (const auto& [key, value] : json.AsObject()) {
+        const BoundField field = FindField(key, instance);
+        if (context.lenient && (!field || value.IsNull() || !field.info->settable)) continue;
+        if (!field) throw ContentError("{} has no field \"{}\"", name, key);
+        field.Read(value, context);
+    }
+}
+
+Json TypeInfo::Write(const void* instance) const {
+    void* readOnly = const_cast<void*>(instance);
+    Json::Members members = base ? base->Write(toBase(readOnly)).AsObject() : Json::Members();
+    for (const FieldInfo& field : fields)
+        members.emplace_back(field.name, BoundField{&field, readOnly}.Write());
+    return members;
+}
+
+}  // namespace gridlash
