@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -170,6 +171,16 @@ struct Codec<std::optional<T>> {
         if (!json.IsNull()) Codec<T>::Read(value.emplace(), json, context);
     }
     static Json Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
+};
+
+/// A record with several holders. Reading always makes a new one.
+template <Encodable T>
+struct Codec<std::shared_ptr<T>> {
+    static void Read(std::shared_ptr<T>& value, const Json& json, const ReadContext& context) {
+        value = std::make_shared<T>();
+        Codec<T>::Read(*value, json, context);
+    }
+    static Json Write(const std::shared_ptr<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
 };
 
 template <class T>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Error.h"
+
+namespace gridlash {
+
+/// A file is there, but the system does not let us at it.
+class FileError : public FatalError {
+public:
+    using FatalError::FatalError;
+};
+
+/// Whole files outside the assets.
+namespace Files {
+
+/// False only when there surely is nothing of that name.
+bool Exists(const std::filesystem::path& file);
+
+/// Nothing when the file is missing; a FileError when it is there and cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Replaces the file in one step: whatever happens, it holds all of the old content or all of the new.
+/// A failure is logged and gives false. The folder must exist.
+bool Write(const std::filesystem::path& file, std::string_view content);
+
+/// Renames a damaged file to a name that is still free, and logs why. Failing to is a FileError.
+void SetAside(const std::filesystem::path& file, std::string_view reason);
+
+}  // namespace Files
+
+}  // namespace gridlash

@@ -1,0 +1,13 @@
+#include "frame/levels/LevelData.h"
+
+namespace gridlash {
+
+void LevelData::Describe(Type<LevelData>& type) {
+    type.Field("absoluteLevelId", &LevelData::absoluteLevelId);
+    type.Field("worldId", &LevelData::worldId);
+    type.Field("levelId", &LevelData::levelId);
+    type.Field("goldBulletCount", &LevelData::goldBulletCount);
+    type.Field("winCondition", &LevelData::winCondition);
+}
+
+}  // namespace gridlash
