@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/Texture.h"
+
+namespace gridlash {
+
+/// Positions are pixels and texture coordinates are fractions, both from the top left corner.
+struct Vertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Pixel color;
+};
+
+/// Whole pixels, from the top left corner; `right` and `bottom` lie just outside.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+/// What a texture holds.
+struct TextureData {
+    /// A device's own copy of the pixels.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+
+    Bitmap pixels;
+    bool smooth = true;
+    bool isTarget = false;
+
+    /// Whether the picture runs into the edge of the texture, where it needs smoothing when turned.
+    bool touchesEdge = true;
+
+    /// Set by every change, cleared by the device that has taken the change over.
+    bool changed = true;
+    std::unique_ptr<Upload> upload;
+};
+
+/// Where triangles become pixels: the graphics card behind a window, or plain memory.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    /// Clears `target`, or the screen when that is empty, and sends the triangles that follow there.
+    virtual void Begin(const Texture& target, Pixel background) = 0;
+
+    /// Three vertices a triangle, laid over what is there. Without a texture they are plain.
+    virtual void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) = 0;
+};
+
+}  // namespace gridlash

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Codec.h"
+#include "engine/render/Texture.h"
+
+namespace gridlash {
+
+/// Pixels of a picture to one unit of the world. In the UI a pixel is a unit.
+constexpr float pixelsPerUnit = 100;
+
+/// The rim of a picture that keeps its size when the picture is sliced or tiled, in pixels.
+struct Border {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    bool operator==(const Border&) const = default;
+};
+
+/// A picture with a pivot and a border; cheap to copy, and empty by default.
+/// Content names one by its resource path: an SVG, PNG or JPEG file.
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(Texture texture, Vec2 pivot = Vec2(0.5f), std::string name = {}, Border border = {});
+
+    /// A missing or broken picture is a ContentError.
+    static Sprite Load(const std::string& path);
+
+    /// Empty when there is no such picture.
+    static Sprite Find(const std::string& path);
+
+    /// From the bytes of a PNG or JPEG file; empty when they are neither, or the picture is too large.
+    static Sprite Decode(std::string_view bytes, int maxSide = Texture::defaultMaxSide);
+
+    explicit operator bool() const { return picture != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    /// The file's name, without folder and extension.
+    std::string Name() const;
+    const std::string& Path() const;
+
+    /// In pixels.
+    Vec2 Size() const;
+    Vec2 WorldSize() const { return Size() / pixelsPerUnit; }
+
+    /// Fractions of the size, from the bottom left corner.
+    Vec2 Pivot() const;
+    Border GetBorder() const;
+
+    /// The rectangle of that size whose pivot lies on the origin.
+    Rect RectOfSize(Vec2 size) const { return {-Pivot() * size, (1.0f - Pivot()) * size}; }
+    Rect WorldRect() const { return RectOfSize(WorldSize()); }
+
+    /// The pixels to draw it with when it covers that many pixels of the screen.
+    Texture TextureFor(Vec2 shownSize) const;
+
+    void Read(const Json& json, const ReadContext&);
+    Json Write() const;
+
+private:
+    struct Picture;
+
+    const Picture& Content() const;
+
+    std::shared_ptr<const Picture> picture;
+};
+
+/// The pictures in a folder and below it, looked up by name. Content names one by the folder's path.
+class SpriteAtlas {
+public:
+    /// A folder without pictures is a ContentError.
+    static SpriteAtlas Load(const std::string& folder);
+
+    explicit operator bool() const { return paths != nullptr; }
+
+    /// Empty when the atlas has no picture of that name.
+    Sprite GetSprite(const std::string& name) const;
+
+    /// In the order of their names.
+    std::vector<Sprite> Sprites() const;
+
+    void Read(const Json& json, const ReadContext&);
+    Json Write() const;
+
+private:
+    using Paths = std::map<std::string, std::string>;
+
+    std::string folder;
+    std::shared_ptr<const Paths> paths;
+};
+
+}  // namespace gridlash

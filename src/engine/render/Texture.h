@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Codec.h"
+#include "engine/render/Bitmap.h"
+
+namespace gridlash {
+
+struct TextureData;
+
+/// Pixels that can be drawn. Copies share them, so whoever shows a texture sees its updates.
+class Texture {
+public:
+    static constexpr int defaultMaxSide = 4096;
+
+    Texture() = default;
+    explicit Texture(Bitmap pixels);
+
+    /// A transparent one.
+    Texture(int width, int height);
+
+    /// From the bytes of a PNG or JPEG file; empty when they are neither, or the picture is too large.
+    static Texture Decode(std::string_view bytes, int maxSide = defaultMaxSide);
+
+    explicit operator bool() const { return data != nullptr; }
+    bool operator==(const Texture&) const = default;
+
+    /// In pixels; zero for an empty texture.
+    Vec2 Size() const;
+
+    /// Replaces the content, as a video does with each frame. The size may change.
+    void SetPixels(Bitmap pixels);
+
+    /// What was last set; what a camera draws is not read back.
+    const Bitmap& Pixels() const;
+
+    /// Off: the nearest pixel is shown instead of a blend of four.
+    void SetSmooth(bool smooth);
+
+    /// For graphics devices.
+    TextureData* Data() const { return data.get(); }
+
+protected:
+    std::shared_ptr<TextureData> data;
+};
+
+/// A texture that a camera draws into. Content writes `{"name": "CharacterView", "size": [512, 512]}`;
+/// all who give one name share one texture, and only one of them needs to give the size.
+class RenderTexture : public Texture {
+public:
+    RenderTexture() = default;
+    RenderTexture(int width, int height);
+
+    void Read(const Json& json, const ReadContext&);
+    Json Write() const;
+};
+
+}  // namespace gridlash
