@@ -51,6 +51,9 @@ struct RibbonStyle {
     bool closed = false;
 };
 
+struct RibbonSection;
+struct SpriteGrid;
+
 /// Draws on the screen or into a texture, gathering what shares a texture into one batch.
 /// It starts out in pixels from the bottom left corner of its target.
 class Painter {
@@ -115,8 +118,6 @@ public:
     void DrawText(const TextLayout& layout, Vec2 corner, Color color, Color outlineColor = Color::Black());
 
 private:
-    struct Span;
-
     /// Pixels of the target to one unit along each axis.
     Vec2 PixelScale() const;
     Rect PixelBounds(const Rect& rect) const;
@@ -125,7 +126,9 @@ private:
 
     void Use(const Texture& texture);
     void AddFan(std::span<const Vertex> corners);
-    void AddGrid(const Texture& texture, std::vector<Span> columns, std::vector<Span> rows, Color color);
+    void AddGrid(const Texture& texture, SpriteGrid grid, Color color);
+    void AddSweep(const Texture& texture, const Rect& rect, const Fill& fill, Color color);
+    void AddRibbonPiece(const RibbonSection& from, const RibbonSection& to, float uFrom, float uTo);
     void Flush();
 
     GraphicsDevice& device;

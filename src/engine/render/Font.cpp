@@ -1,0 +1,159 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/core/Resources.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/SdlHandles.h"
+
+namespace gridlash::Font {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Texts are measured large, so that rounding to pixels does not show.
+constexpr int measuringPixels = 256;
+constexpr int largestPixels = 362;
+constexpr float longestLinePixels = 4000;
+constexpr std::size_t letteringPixelBudget = 12'000'000;
+
+/// Room above and below the baseline for accents and tails.
+constexpr float headroom = 1.05f;
+constexpr float footroom = 0.3f;
+
+constexpr std::uint8_t solid = 255;
+
+fs::path FindFile(FontWeight weight) {
+    const std::string name = fmt::format("LeagueSpartan-{}", NameOf(weight));
+    if (const auto shipped = Resources::Find("Fonts/" + name, ".otf")) return *shipped;
+    for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        std::error_code missingFolder;
+        for (const auto& entry : fs::recursive_directory_iterator(folder, missingFolder)) {
+            if (entry.path().stem() == name) return entry.path();
+        }
+    }
+    throw ContentError("the font {} is not installed (package fonts-league-spartan)", name);
+}
+
+TTF_Font* Open(FontWeight weight, int pixels) {
+    static const bool started = TTF_Init() == 0;
+    static std::map<FontWeight, fs::path> files;
+    static std::map<std::pair<FontWeight, int>, std::unique_ptr<TTF_Font, Releaser<TTF_CloseFont>>> fonts;
+
+    auto& font = fonts[{weight, pixels}];
+    if (font) return font.get();
+    if (!files.contains(weight)) files.emplace(weight, FindFile(weight));
+    if (started) font.reset(TTF_OpenFont(files[weight].c_str(), pixels));
+    if (!font) throw ContentError("{}: {}", files[weight].string(), TTF_GetError());
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font.get();
+}
+
+Pixel White(std::uint8_t alpha) {
+    return {alpha, alpha, alpha, alpha};
+}
+
+/// The letters with the left end of their baseline at `origin`, in a bitmap with as much room on the right.
+Bitmap DrawLetters(TTF_Font* font, const std::string& text, glm::ivec2 origin, int height) {
+    // The library moves the baseline down for an accent that rises above the font's ascent. A tall letter
+    // set after the text pins it to a known row, and is left out of the copy.
+    constexpr Uint32 tallLetter = U'Ǻ';
+    int rise = 0;
+    int width = 0;
+    TTF_GlyphMetrics32(font, tallLetter, nullptr, nullptr, nullptr, &rise, nullptr);
+    TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    const int baseline = std::max(rise, TTF_FontAscent(font));
+    const Bitmap line = ToBitmap(
+        SdlSurface(TTF_RenderUTF8_Blended(font, (text + "  Ǻ").c_str(), {solid, solid, solid, solid})));
+
+    Bitmap letters(width + 2 * origin.x, height);
+    for (int y = 0; y < line.height; ++y) {
+        const int row = y - baseline + origin.y;
+        if (row < 0 || row >= height) continue;
+        std::copy_n(&line.At(0, y), std::min(width + 1, line.width), &letters.At(origin.x, row));
+    }
+    return letters;
+}
+
+bool IsDeepInside(const Bitmap& letters, int x, int y) {
+    return std::min({letters.At(x, y).a, letters.At(x - 1, y).a, letters.At(x + 1, y).a,
+                     letters.At(x, y - 1).a, letters.At(x, y + 1).a}) == solid;
+}
+
+/// Stamps a disc on every pixel at the rim of a letter. The inside stays empty, so that a fading text
+/// does not darken.
+Bitmap DrawOutline(const Bitmap& letters, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    const int side = 2 * reach + 1;
+    std::vector<int> disc;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            disc.push_back(static_cast<int>((radius - glm::length(Vec2(x, y))) * solid));
+        }
+    }
+
+    std::vector<int> cover(letters.pixels.size());
+    for (int y = reach; y < letters.height - reach; ++y) {
+        for (int x = reach; x < letters.width - reach; ++x) {
+            const int ink = letters.At(x, y).a;
+            if (ink == 0 || IsDeepInside(letters, x, y)) continue;
+            for (int row = 0; row < side; ++row) {
+                int* target = &cover[(y - reach + row) * letters.width + x - reach];
+                const int* stamp = &disc[row * side];
+                for (int column = 0; column < side; ++column) {
+                    target[column] = std::max(target[column], stamp[column] + ink);
+                }
+            }
+        }
+    }
+
+    Bitmap outline(letters.width, letters.height);
+    for (int y = 1; y < letters.height - 1; ++y) {
+        for (int x = 1; x < letters.width - 1; ++x) {
+            const int alpha = std::min<int>(cover[y * letters.width + x], solid);
+            if (alpha > 0 && !IsDeepInside(letters, x, y)) outline.At(x, y) = White(std::uint8_t(alpha));
+        }
+    }
+    return outline;
+}
+
+}  // namespace
+
+float Width(const std::string& text, FontWeight weight) {
+    constexpr std::size_t mostRemembered = 4096;
+    static std::map<std::pair<FontWeight, std::string>, float> widths;
+    if (const auto known = widths.find({weight, text}); known != widths.end()) return known->second;
+    if (widths.size() == mostRemembered) widths.clear();
+
+    int pixels = 0;
+    TTF_SizeUTF8(Open(weight, measuringPixels), text.c_str(), &pixels, nullptr);
+    return widths[{weight, text}] = static_cast<float>(pixels) / measuringPixels;
+}
+
+Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+    enum class Layer { Letters, Outline };
+    static RasterCache<std::tuple<int, FontWeight, int, Layer, std::string>> rasters(letteringPixelBudget);
+
+    const float roomFor = longestLinePixels / std::max(1.0f, Width(text, weight)) / 2;
+    const int pixels = std::min(RasterLength(std::min(shownPixels, roomFor)), largestPixels);
+    const auto size = static_cast<float>(pixels);
+    constexpr float stepsPerPixel = 4;
+    const int radiusSteps = static_cast<int>(std::lround(Clamp01(outline) * size * stepsPerPixel));
+    const float radius = static_cast<float>(radiusSteps) / stepsPerPixel;
+    const int margin = static_cast<int>(std::ceil(radius)) + 2;
+    const glm::ivec2 origin(margin, margin + static_cast<int>(headroom * size));
+    const int height = origin.y + static_cast<int>(footroom * size) + margin;
+
+    Lettering lettering;
+    lettering.letters = rasters.Get({pixels, weight, radiusSteps, Layer::Letters, text},
+                                    [&] { return DrawLetters(Open(weight, pixels), text, origin, height); });
+    if (radiusSteps > 0) {
+        lettering.outline = rasters.Get({pixels, weight, radiusSteps, Layer::Outline, text},
+                                        [&] { return DrawOutline(lettering.letters.Pixels(), radius); });
+    }
+    const Vec2 corner(-origin.x, origin.y - height);
+    lettering.rect = {corner / size, (corner + lettering.letters.Size()) / size};
+    return lettering;
+}
+
+}  // namespace gridlash::Font

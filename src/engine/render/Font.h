@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+/// The game's typeface, League Spartan. Lengths are shares of the text size unless they are called pixels.
+namespace gridlash::Font {
+
+constexpr float capitalHeight = 0.68f;
+constexpr float lineHeight = 1.15f;
+
+float Width(const std::string& text, FontWeight weight);
+
+/// A line of text in white, and the band around its letters.
+struct Lettering {
+    Texture letters;
+    Texture outline;
+
+    /// What the textures cover, measured from the left end of the baseline.
+    Rect rect;
+};
+
+/// The text as it is best drawn at a size of `shownPixels`.
+Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline);
+
+}  // namespace gridlash::Font

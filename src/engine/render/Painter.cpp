@@ -1,0 +1,235 @@
+#include "engine/render/Painter.h"
+
+#include "engine/core/Polygon.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Font.h"
+#include "engine/render/SpriteGrid.h"
+
+namespace gridlash {
+namespace {
+
+bool IsSlanted(const Affine& transform) {
+    constexpr float tolerance = 1e-3f;
+    const Vec2 heading = glm::abs(Normalized(transform.right));
+    return std::min(heading.x, heading.y) > tolerance;
+}
+
+Rect FilledPart(Rect rect, const Fill& fill) {
+    const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
+    const float hidden = rect.Size()[axis] * (1 - fill.amount);
+    if (fill.reversed) {
+        rect.min[axis] += hidden;
+    } else {
+        rect.max[axis] -= hidden;
+    }
+    return rect;
+}
+
+/// The part of a convex polygon that lies inside `rect`.
+std::vector<Vec2> Cropped(std::vector<Vec2> polygon, const Rect& rect) {
+    const auto keep = [&](int axis, float limit, float side) {
+        std::vector<Vec2> kept;
+        for (std::size_t index = 0; index < polygon.size(); ++index) {
+            const Vec2 from = polygon[index];
+            const Vec2 to = polygon[(index + 1) % polygon.size()];
+            const float fromDepth = (from[axis] - limit) * side;
+            const float toDepth = (to[axis] - limit) * side;
+            if (fromDepth >= 0) kept.push_back(from);
+            if (fromDepth * toDepth < 0) kept.push_back(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
+        }
+        polygon = std::move(kept);
+    };
+    for (const int axis : {0, 1}) {
+        keep(axis, rect.min[axis], 1);
+        keep(axis, rect.max[axis], -1);
+    }
+    return polygon;
+}
+
+}  // namespace
+
+Painter::Painter(GraphicsDevice& device, const Texture& target, Color background)
+    : device(device), targetSize(target ? target.Size() : glm::floor(Screen::Size())) {
+    state.clip = {Vec2(0), targetSize};
+    device.Begin(target, Pixel::Of(background));
+}
+
+Painter::~Painter() {
+    Flush();
+}
+
+void Painter::Clip(const Rect& rect) {
+    const Rect bounds = PixelBounds(rect);
+    state.clip.min = glm::clamp(glm::round(bounds.min), state.clip.min, state.clip.max);
+    state.clip.max = glm::clamp(glm::round(bounds.max), state.clip.min, state.clip.max);
+}
+
+bool Painter::IsVisible(const Rect& rect) const {
+    const Rect bounds = PixelBounds(rect);
+    const Vec2 overlap = glm::min(bounds.max, state.clip.max) - glm::max(bounds.min, state.clip.min);
+    const bool flattened = Cross(state.transform.right, state.transform.up) == 0;
+    return state.tint.a > 0 && overlap.x > 0 && overlap.y > 0 && !flattened;
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {
+    DrawFilled(sprite, rect, {}, style);
+}
+
+void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fill, const SpriteStyle& style) {
+    if (!sprite || style.color.a <= 0 || fill.amount <= 0) return;
+    if (rect.Size().x <= 0 || rect.Size().y <= 0 || !IsVisible(rect)) return;
+
+    const bool partial = fill.amount < 1;
+    if (partial && fill.method == FillMethod::Radial) {
+        AddSweep(sprite.TextureFor(rect.Size() * PixelScale()), rect, fill, style.color);
+        return;
+    }
+    SpriteGrid grid(sprite, rect, style, PixelScale());
+    if (partial) grid.Crop(FilledPart(rect, fill));
+    const Texture texture = sprite.TextureFor(grid.shownSize);
+    AddGrid(texture, std::move(grid), style.color);
+}
+
+void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color) {
+    if (texture && IsVisible(rect)) AddGrid(texture, SpriteGrid(rect), color);
+}
+
+void Painter::FillRect(const Rect& rect, Color color) {
+    if (color.a > 0 && IsVisible(rect)) AddGrid({}, SpriteGrid(rect), color);
+}
+
+void Painter::FillPolygon(std::span<const Vec2> outline, Color color) {
+    if (color.a <= 0 || !IsVisible(BoundsOf(outline))) return;
+    Use({});
+    for (const Triangle& triangle : Triangulate(outline)) {
+        for (const Vec2 corner : triangle) batch.push_back(MakeVertex(corner, {}, color));
+    }
+
+    // A fading fringe smooths the slanted sides.
+    constexpr float fringePixels = 0.8f;
+    const float outwards = Sign(SignedArea(outline)) * fringePixels;
+    const Color clear = color.WithAlpha(0);
+    for (std::size_t index = 0; index < outline.size(); ++index) {
+        const Vec2 from = outline[index];
+        const Vec2 to = outline[(index + 1) % outline.size()];
+        const Vec2 along = Normalized(to - from);
+        const Vec2 fringe = Vec2(along.y, -along.x) * outwards / PixelScale();
+        AddFan({{MakeVertex(from, {}, color), MakeVertex(to, {}, color), MakeVertex(to + fringe, {}, clear),
+                 MakeVertex(from + fringe, {}, clear)}});
+    }
+}
+
+void Painter::TilePolygon(std::span<const Vec2> outline, const Sprite& tile, Vec2 tileSize, Color color) {
+    if (!tile || tileSize.x <= 0 || tileSize.y <= 0 || !IsVisible(BoundsOf(outline))) return;
+    Use(tile.TextureFor(tileSize * PixelScale()));
+    for (const Triangle& triangle : Triangulate(outline)) {
+        const Rect bounds = BoundsOf(triangle);
+        const glm::ivec2 first(glm::floor(bounds.min / tileSize));
+        const glm::ivec2 end(glm::ceil(bounds.max / tileSize));
+        for (int row = first.y; row < end.y; ++row) {
+            for (int column = first.x; column < end.x; ++column) {
+                const Vec2 place(column, row);
+                const Rect cell{place * tileSize, (place + 1.0f) * tileSize};
+                std::vector<Vertex> corners;
+                for (const Vec2 point : Cropped({triangle.begin(), triangle.end()}, cell)) {
+                    corners.push_back(MakeVertex(point, point / tileSize - place, color));
+                }
+                AddFan(corners);
+            }
+        }
+    }
+}
+
+void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color outlineColor) {
+    if (color.a <= 0) return;
+    const float outline = outlineColor.a > 0 ? layout.Style().outline * layout.Shrink() : 0;
+    const float pixelScale = std::max(PixelScale().x, PixelScale().y);
+
+    std::vector<Font::Lettering> letterings;
+    for (const TextLayout::Run& run : layout.Runs()) {
+        const Vec2 origin = corner + run.origin;
+        const Vec2 margin(run.size + outline);
+        if (!IsVisible({origin - margin, origin + Vec2(run.width, 0) + margin})) continue;
+        auto lettering =
+            Font::Letter(run.text, layout.Style().weight, run.size * pixelScale, outline / run.size);
+        lettering.rect = {origin + lettering.rect.min * run.size, origin + lettering.rect.max * run.size};
+        letterings.push_back(std::move(lettering));
+    }
+    outlineColor.a *= color.a;
+    for (const auto& lettering : letterings) DrawTexture(lettering.outline, lettering.rect, outlineColor);
+    for (const auto& lettering : letterings) DrawTexture(lettering.letters, lettering.rect, color);
+}
+
+Vec2 Painter::PixelScale() const {
+    return {glm::length(state.transform.right), glm::length(state.transform.up)};
+}
+
+Rect Painter::PixelBounds(const Rect& rect) const {
+    return BoundsOf(rect, state.transform);
+}
+
+Pixel Painter::Shade(Color color) const {
+    Pixel pixel = Pixel::Of(color * state.tint);
+    // With alpha multiplied in, a colour that covers nothing is simply added.
+    if (state.blend == Blend::Additive) pixel.a = 0;
+    return pixel;
+}
+
+Vertex Painter::MakeVertex(Vec2 position, Vec2 uv, Color color) const {
+    const Vec2 pixel = state.transform.Point(position);
+    return {{pixel.x, targetSize.y - pixel.y}, {Clamp01(uv.x), Clamp01(1 - uv.y)}, Shade(color)};
+}
+
+void Painter::Use(const Texture& texture) {
+    if (texture == batchTexture && state.clip == batchClip) return;
+    Flush();
+    batchTexture = texture;
+    batchClip = state.clip;
+}
+
+void Painter::AddFan(std::span<const Vertex> corners) {
+    for (std::size_t index = 2; index < corners.size(); ++index) {
+        batch.insert(batch.end(), {corners[0], corners[index - 1], corners[index]});
+    }
+}
+
+void Painter::AddGrid(const Texture& texture, SpriteGrid grid, Color color) {
+    if (IsSlanted(state.transform) && (!texture || texture.Data()->touchesEdge)) grid.Feather(PixelScale());
+    Use(texture);
+    const auto corner = [&](Vec2 position, Vec2 uv, float alpha) {
+        return MakeVertex(position, uv, color.WithAlpha(color.a * alpha));
+    };
+    for (const GridSpan& y : grid.rows) {
+        for (const GridSpan& x : grid.columns) {
+            AddFan({{corner({x.from, y.from}, {x.pictureFrom, y.pictureFrom}, x.alphaFrom * y.alphaFrom),
+                     corner({x.to, y.from}, {x.pictureTo, y.pictureFrom}, x.alphaTo * y.alphaFrom),
+                     corner({x.to, y.to}, {x.pictureTo, y.pictureTo}, x.alphaTo * y.alphaTo),
+                     corner({x.from, y.to}, {x.pictureFrom, y.pictureTo}, x.alphaFrom * y.alphaTo)}});
+        }
+    }
+}
+
+void Painter::AddSweep(const Texture& texture, const Rect& rect, const Fill& fill, Color color) {
+    constexpr float fullTurn = 360, eighthTurn = 45, top = 90;
+    const auto cornerAt = [&](Vec2 uv) { return MakeVertex(rect.min + uv * rect.Size(), uv, color); };
+    const auto rimAt = [&](float swept) {
+        const Vec2 heading = DirectionOf(fill.reversed ? top + swept : top - swept);
+        return cornerAt(0.5f + 0.5f * heading / std::max(std::abs(heading.x), std::abs(heading.y)));
+    };
+    std::vector<Vertex> corners{cornerAt(Vec2(0.5f))};
+    for (float swept = 0; swept < fill.amount * fullTurn; swept += eighthTurn)
+        corners.push_back(rimAt(swept));
+    corners.push_back(rimAt(fill.amount * fullTurn));
+    Use(texture);
+    AddFan(corners);
+}
+
+void Painter::Flush() {
+    if (batch.empty()) return;
+    const glm::ivec2 topLeft(batchClip.min.x, targetSize.y - batchClip.max.y);
+    const glm::ivec2 bottomRight(batchClip.max.x, targetSize.y - batchClip.min.y);
+    device.DrawTriangles(batch, batchTexture, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+    batch.clear();
+}
+
+}  // namespace gridlash

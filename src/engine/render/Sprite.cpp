@@ -1,0 +1,151 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/core/Resources.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/SvgDocument.h"
+
+namespace gridlash {
+namespace {
+
+constexpr std::string_view vectorExtension = ".svg";
+constexpr std::array<std::string_view, 3> bitmapExtensions{".png", ".jpg", ".jpeg"};
+constexpr std::size_t rasterPixelBudget = 48'000'000;
+
+std::string NameIn(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+}  // namespace
+
+struct Sprite::Picture {
+    std::string path;
+    Vec2 pivot{0.5f};
+    Border border;
+
+    /// One of the two is there.
+    std::optional<SvgDocument> drawing;
+    Texture texture;
+};
+
+Sprite::Sprite(Texture texture, Vec2 pivot, std::string name, Border border) {
+    if (texture) picture = std::make_shared<Picture>(Picture{std::move(name), pivot, border, {}, texture});
+}
+
+Sprite Sprite::Load(const std::string& path) {
+    Sprite sprite = Find(path);
+    if (!sprite) throw ContentError("{}: no such picture among the assets", path);
+    return sprite;
+}
+
+Sprite Sprite::Find(const std::string& path) {
+    static std::map<std::string, Sprite> loaded;
+    if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
+
+    if (auto text = Resources::ReadIfPresent(path, vectorExtension)) {
+        const SvgDocument drawing = Within(path + ".svg", [&] { return SvgDocument(std::move(*text)); });
+        Sprite& sprite = loaded[path];
+        sprite.picture = std::make_shared<Picture>(Picture{path, drawing.pivot, drawing.border, drawing, {}});
+        return sprite;
+    }
+    for (const std::string_view extension : bitmapExtensions) {
+        const auto bytes = Resources::ReadIfPresent(path, extension);
+        if (!bytes) continue;
+        const Texture texture = Texture::Decode(*bytes);
+        if (!texture) throw ContentError("{}{}: broken, or too large a picture", path, extension);
+        return loaded[path] = Sprite(texture, Vec2(0.5f), path);
+    }
+    return {};
+}
+
+Sprite Sprite::Decode(std::string_view bytes, int maxSide) {
+    return Sprite(Texture::Decode(bytes, maxSide));
+}
+
+const Sprite::Picture& Sprite::Content() const {
+    static const Picture none;
+    return picture ? *picture : none;
+}
+
+std::string Sprite::Name() const {
+    return NameIn(Path());
+}
+
+const std::string& Sprite::Path() const {
+    return Content().path;
+}
+
+Vec2 Sprite::Size() const {
+    return Content().drawing ? Content().drawing->size : Content().texture.Size();
+}
+
+Vec2 Sprite::Pivot() const {
+    return Content().pivot;
+}
+
+Border Sprite::GetBorder() const {
+    return Content().border;
+}
+
+Texture Sprite::TextureFor(Vec2 shownSize) const {
+    // Drawings stay loaded for good, so their addresses can stand for them.
+    static RasterCache<std::tuple<const Picture*, int, int>> rasters(rasterPixelBudget);
+    if (!Content().drawing) return Content().texture;
+
+    // The two sides keep their proportion as far as they can: the library draws strokes with one width.
+    const Vec2 size = Size();
+    const float scale = std::max(shownSize.x / size.x, shownSize.y / size.y);
+    const float longest = std::max(size.x, size.y);
+    const Vec2 pixels = glm::ceil(size / longest * static_cast<float>(RasterLength(longest * scale)));
+    const int width = static_cast<int>(pixels.x);
+    const int height = static_cast<int>(pixels.y);
+    return rasters.Get({picture.get(), width, height}, [&] {
+        return Within(Path() + ".svg", [&] { return picture->drawing->Rasterise(width, height); });
+    });
+}
+
+void Sprite::Read(const Json& json, const ReadContext&) {
+    *this = json.IsNull() ? Sprite() : Load(json.AsString());
+}
+
+Json Sprite::Write() const {
+    return picture ? Json(Path()) : Json();
+}
+
+SpriteAtlas SpriteAtlas::Load(const std::string& folder) {
+    static std::map<std::string, SpriteAtlas> loaded;
+    if (const auto known = loaded.find(folder); known != loaded.end()) return known->second;
+
+    Paths paths;
+    const auto addAll = [&](std::string_view extension) {
+        for (const std::string& path : Resources::List(folder, extension)) paths.emplace(NameIn(path), path);
+    };
+    addAll(vectorExtension);
+    std::ranges::for_each(bitmapExtensions, addAll);
+    if (paths.empty()) throw ContentError("{}: no such folder of pictures among the assets", folder);
+
+    SpriteAtlas& atlas = loaded[folder];
+    atlas.folder = folder;
+    atlas.paths = std::make_shared<Paths>(std::move(paths));
+    return atlas;
+}
+
+Sprite SpriteAtlas::GetSprite(const std::string& name) const {
+    return paths && paths->contains(name) ? Sprite::Load(paths->at(name)) : Sprite();
+}
+
+std::vector<Sprite> SpriteAtlas::Sprites() const {
+    std::vector<Sprite> sprites;
+    if (!paths) return sprites;
+    for (const auto& [name, path] : *paths) sprites.push_back(Sprite::Load(path));
+    return sprites;
+}
+
+void SpriteAtlas::Read(const Json& json, const ReadContext&) {
+    *this = json.IsNull() ? SpriteAtlas() : Load(json.AsString());
+}
+
+Json SpriteAtlas::Write() const {
+    return paths ? Json(folder) : Json();
+}
+
+}  // namespace gridlash

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace gridlash {
+
+/// An SVG file whose root has been read; the drawing itself is parsed only when pixels are wanted.
+class SvgDocument {
+public:
+    /// A root without a size, or with a malformed pivot or border, is a ContentError.
+    explicit SvgDocument(std::string text);
+
+    /// Stretches the drawing over exactly that many pixels.
+    Bitmap Rasterise(int width, int height) const;
+
+    Vec2 size{0};
+    Vec2 pivot{0.5f};
+    Border border;
+
+private:
+    std::optional<std::string_view> Attribute(std::string_view name) const;
+    std::vector<float> Numbers(std::string_view attribute, std::size_t count) const;
+
+    std::string text;
+    std::size_t rootBegin;
+    std::size_t rootEnd;
+};
+
+}  // namespace gridlash

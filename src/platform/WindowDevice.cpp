@@ -1,0 +1,165 @@
+#include "platform/WindowDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/MemoryDevice.h"
+#include "engine/render/SdlHandles.h"
+
+namespace gridlash {
+namespace {
+
+constexpr Pixel barColor{0x1d, 0x24, 0x40, 0xff};
+
+SDL_Rect ToSdl(PixelBox box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Pixel color) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+}
+
+/// A texture on the renderer. Caches outlive the window, whose renderer takes its textures with it.
+struct SdlUpload : TextureData::Upload {
+    SdlUpload(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& pixels, SDL_TextureAccess access)
+        : owner(renderer), width(pixels.width), height(pixels.height) {
+        texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+        if (!texture) Log::Error("A texture of {} x {} cannot be made: {}", width, height, SDL_GetError());
+    }
+
+    SdlUpload(const SdlUpload&) = delete;
+
+    ~SdlUpload() override {
+        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+    }
+
+    bool Suits(const Bitmap& pixels) const {
+        return !owner.expired() && width == pixels.width && height == pixels.height;
+    }
+
+    void Update(const Bitmap& pixels) const {
+        SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), width * static_cast<int>(sizeof(Pixel)));
+    }
+
+    std::weak_ptr<SDL_Renderer> owner;
+    int width;
+    int height;
+    SDL_Texture* texture = nullptr;
+};
+
+/// Hands the triangles to the graphics driver.
+class AcceleratedDevice : public WindowDevice {
+public:
+    explicit AcceleratedDevice(std::shared_ptr<SDL_Renderer> renderer) : WindowDevice(std::move(renderer)) {}
+
+    void Begin(const Texture& target, Pixel background) override {
+        if (!target) return BeginScreen(background);
+        SDL_SetRenderTarget(renderer.get(), Uploaded(target));
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SetDrawColor(renderer.get(), background);
+        SDL_RenderClear(renderer.get());
+    }
+
+    void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override {
+        const SDL_Rect clipRect = ToSdl(clip);
+        if (SDL_RectEmpty(&clipRect)) return;
+        SDL_RenderSetClipRect(renderer.get(), &clipRect);
+        SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
+
+        static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+        constexpr int stride = sizeof(Vertex);
+        const Vertex& first = vertices.front();
+        SDL_RenderGeometryRaw(renderer.get(), texture ? Uploaded(texture) : nullptr, &first.position.x,
+                              stride, reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x,
+                              stride, static_cast<int>(vertices.size()), nullptr, 0, 0);
+    }
+
+    void Present() override { SDL_RenderPresent(renderer.get()); }
+
+private:
+    void BeginScreen(Pixel background) {
+        BeginView();
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SetDrawColor(renderer.get(), background);
+        SDL_RenderFillRect(renderer.get(), nullptr);
+    }
+
+    SDL_Texture* Uploaded(const Texture& texture) {
+        TextureData& data = *texture.Data();
+        if (!data.upload || !static_cast<SdlUpload&>(*data.upload).Suits(data.pixels)) {
+            const auto access = data.isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+            data.upload = std::make_unique<SdlUpload>(renderer, data.pixels, access);
+            data.changed = true;
+        }
+        const auto& upload = static_cast<SdlUpload&>(*data.upload);
+        if (std::exchange(data.changed, false)) {
+            upload.Update(data.pixels);
+            SDL_SetTextureBlendMode(upload.texture, PremultipliedBlend());
+            SDL_SetTextureScaleMode(upload.texture, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+        return upload.texture;
+    }
+};
+
+/// Draws in memory and copies the result to the window: slow, but it works on any display.
+class UnacceleratedDevice : public WindowDevice {
+public:
+    explicit UnacceleratedDevice(std::shared_ptr<SDL_Renderer> renderer)
+        : WindowDevice(std::move(renderer)) {}
+
+    void Begin(const Texture& target, Pixel background) override { memory.Begin(target, background); }
+
+    void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override {
+        memory.DrawTriangles(vertices, texture, clip);
+    }
+
+    void Present() override {
+        const Bitmap& pixels = memory.ScreenPixels();
+        if (!copy || !copy->Suits(pixels)) copy.emplace(renderer, pixels, SDL_TEXTUREACCESS_STREAMING);
+        copy->Update(pixels);
+        BeginView();
+        SDL_RenderCopy(renderer.get(), copy->texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer.get());
+    }
+
+private:
+    MemoryDevice memory;
+    std::optional<SdlUpload> copy;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* created = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!created) throw FatalError("nothing can be drawn in the window: {}", SDL_GetError());
+    const std::shared_ptr<SDL_Renderer> renderer(created, SDL_DestroyRenderer);
+
+    if (SDL_RenderTargetSupported(created) &&
+        SDL_SetRenderDrawBlendMode(created, PremultipliedBlend()) == 0) {
+        return std::make_unique<AcceleratedDevice>(renderer);
+    }
+    Log::Warning("No graphics driver was found: drawing will be slow");
+    return std::make_unique<UnacceleratedDevice>(renderer);
+}
+
+Vec2 WindowDevice::OutputSize() const {
+    glm::ivec2 size(0);
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void WindowDevice::BeginView() {
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SetDrawColor(renderer.get(), barColor);
+    SDL_RenderClear(renderer.get());
+    const SDL_Rect viewport = ToSdl(view);
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+}
+
+}  // namespace gridlash
