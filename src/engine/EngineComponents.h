@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gridlash {
+
+/// Makes the engine's own components known to templates.
+void RegisterEngineComponents();
+
+}  // namespace gridlash

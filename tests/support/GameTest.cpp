@@ -1,0 +1,68 @@
+#include "support/GameTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <sys/wait.h>
+
+#include "platform/Journal.h"
+
+namespace gridlash {
+
+GameTest::GameTest() {
+    options.dataFolder = scratch.Path() / "data";
+    options.extraAssets = {scratch.Path() / "assets", TestsFolder() / "assets"};
+    options.language = "en";
+    std::filesystem::create_directories(options.dataFolder);
+    std::filesystem::create_directories(options.extraAssets.front());
+
+    Log::SetSink([this](Log::Level level, const std::string& line) {
+        log.push_back(line);
+        if (level == Log::Level::Error) errors.push_back(line);
+    });
+    Journal::Recorded.Add({this, [this](const std::string& entry) { journal.push_back(entry); }});
+}
+
+GameTest::~GameTest() {
+    driver.reset();
+    Log::SetSink({});
+    if (!HasFailure()) return;
+    for (const std::string& line : log) Log::Info("log: {}", line);
+}
+
+void GameTest::Launch() {
+    driver.emplace(options, printed);
+    driver->WaitForLaunch();
+}
+
+void GameTest::AddAsset(const std::string& file, std::string_view content) {
+    WriteTestFile(options.extraAssets.front() / file, content);
+}
+
+DriveResult GameTest::Drive(std::string_view script, const std::string& arguments) {
+    WriteTestFile(scratch.Path() / "script", script);
+    std::string command =
+        fmt::format("cd '{}' && '{}/gridlash-drive' --data-dir '{}' {}", scratch.Path().string(),
+                    ProgramsFolder().string(), options.dataFolder.string(), arguments);
+    for (const auto& folder : options.extraAssets)
+        command += fmt::format(" --extra-assets '{}'", folder.string());
+    const int status = std::system((command + " script >out 2>log").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(scratch.Path() / "out"),
+            ReadWholeFile(scratch.Path() / "log")};
+}
+
+bool GameTest::Logged(std::string_view text) const {
+    return std::ranges::any_of(log, [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+int GameTest::JournalCount(std::string_view start) const {
+    return static_cast<int>(std::ranges::count_if(
+        journal, [start](const std::string& entry) { return entry.starts_with(start); }));
+}
+
+void SceneTest::SetUp() {
+    options.settings.emplace_back("firstScene=Empty");
+    Launch();
+}
+
+}  // namespace gridlash

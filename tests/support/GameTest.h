@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "support/Folders.h"
+
+namespace gridlash {
+
+struct DriveResult {
+    int status;
+    std::string out;
+    std::string log;
+};
+
+/// The real game in this process, on a fresh data folder, with tests/assets laid over its content.
+/// A process can launch it only once: use `Drive` for a launch before or after that one.
+class GameTest : public testing::Test, public Tracked {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game with `options` and waits until the launch is over.
+    void Launch();
+
+    /// Runs script lines; a failing one throws.
+    void Play(std::string_view script) { driver->RunScript(script); }
+    void Wait(double seconds) { driver->Wait(seconds); }
+    Object& Spawn(std::string_view templateJson) { return Template::Parse(templateJson).Create(); }
+
+    /// Lays a file over the game's content for this test.
+    void AddAsset(const std::string& file, std::string_view content);
+
+    /// Runs gridlash-drive as a process of its own, on the same data folder and content.
+    DriveResult Drive(std::string_view script, const std::string& arguments = "");
+
+    bool Logged(std::string_view text) const;
+    int JournalCount(std::string_view start) const;
+
+    TemporaryFolder scratch;
+    Options options;
+    std::vector<std::string> log;
+    std::vector<std::string> errors;
+    std::vector<std::string> journal;
+    std::ostringstream printed;
+    std::optional<Driver> driver;
+};
+
+/// Begins in an empty scene, without the launch: managers come into being as they are asked for.
+class SceneTest : public GameTest {
+protected:
+    void SetUp() override;
+};
+
+}  // namespace gridlash

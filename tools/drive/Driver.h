@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/App.h"
+#include "drive/ScriptLine.h"
+
+namespace gridlash {
+
+/// Plays the real game on a virtual clock, by script or by direct calls.
+class Driver {
+public:
+    static constexpr int framesPerSecond = 60;
+
+    /// What scripts print goes to `out`.
+    Driver(const Options& options, std::ostream& out);
+
+    /// Stops early when the game quits. A failing line is a ScriptError that names it.
+    void RunScript(std::string_view script);
+
+    void RunFrames(int count);
+    void Wait(double seconds);
+
+    /// Runs frames until `done` holds; false when `limit` seconds pass first.
+    bool WaitFor(const std::function<bool()>& done, double limit);
+    void WaitForLaunch();
+
+    /// The pointer, in the engine's screen coordinates (y up). Each takes one frame.
+    void Press(Vec2 position);
+    void Move(Vec2 position);
+    void Release();
+
+    void OpenScene(const std::string& name);
+
+private:
+    void RunLine(ScriptLine& line);
+    void WaitForTarget(ScriptLine& line, bool present);
+    void Print(const std::string& path);
+    void Expect(ScriptLine& line);
+
+    App app;
+    std::ostream& out;
+};
+
+}  // namespace gridlash

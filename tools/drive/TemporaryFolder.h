@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace gridlash {
+
+/// A fresh folder that is removed again, with all that is in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+}  // namespace gridlash
