@@ -1,6 +1,8 @@
 #include "app/ComponentList.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/core/BackManager.h"
+#include "frame/core/Globals.h"
 
 namespace gridlash {
 
@@ -8,6 +10,8 @@ void RegisterGameComponents() {
     using ComponentRegistry::Add;
 
     // Frame
+    Add<BackManager>();
+    Add<Globals>();
 
     // Sound
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gridlash {
+
+enum class DeathCause { Bullet, Grenade, OtherEnemy, OtherObject, DeadlySaw, OutOfCamera, Explosion, Laser };
+
+}  // namespace gridlash
