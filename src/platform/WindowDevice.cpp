@@ -135,7 +135,7 @@ private:
 
 std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* created = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* created = SDL_CreateRenderer(window, -1, 0);
     if (!created) throw FatalError("nothing can be drawn in the window: {}", SDL_GetError());
     const std::shared_ptr<SDL_Renderer> renderer(created, SDL_DestroyRenderer);
 
@@ -151,6 +151,10 @@ Vec2 WindowDevice::OutputSize() const {
     glm::ivec2 size(0);
     SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
     return size;
+}
+
+void WindowDevice::SetVerticalSync(bool wait) {
+    SDL_RenderSetVSync(renderer.get(), wait);
 }
 
 void WindowDevice::BeginView() {

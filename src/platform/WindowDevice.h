@@ -18,6 +18,8 @@ public:
     /// The size of the whole window in pixels.
     Vec2 OutputSize() const;
 
+    void SetVerticalSync(bool wait);
+
     /// Shows what was drawn on the screen.
     virtual void Present() = 0;
 

@@ -58,6 +58,8 @@ public:
     /// Seconds of one run.
     float duration = 1;
     bool loop = false;
+
+    /// Off also holds back the systems below this one.
     bool playOnEnable = true;
 
     /// Starts a loop as if it had been running for a while.
@@ -140,11 +142,14 @@ private:
     void OnLateFrame() override;
     void Draw(Painter& painter) const override;
 
+    /// This system and those below it.
+    std::vector<ParticleSystem*> Family();
+
     void BeginRun();
     void Advance(float seconds);
     void EmitBursts(float from, float to);
-    void Emit(float age, Vec2 shift);
-    bool IsFinished();
+    void Emit(float age, Vec2 shift, Spread shareOfArc = {0, 1});
+    bool IsSpent() const { return !playing && particles.empty(); }
     float Pick(Spread spread) { return random.Range(spread.min, spread.max); }
     void DrawParticle(Painter& painter, const Particle& particle) const;
 

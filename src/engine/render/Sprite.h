@@ -50,6 +50,9 @@ public:
     Vec2 Size() const;
     Vec2 WorldSize() const { return Size() / pixelsPerUnit; }
 
+    /// Width over height; 1 for an empty sprite.
+    float Aspect() const { return picture ? Size().x / Size().y : 1; }
+
     /// Fractions of the size, from the bottom left corner.
     Vec2 Pivot() const;
     Border GetBorder() const;

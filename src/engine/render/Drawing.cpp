@@ -1,0 +1,106 @@
+#include "engine/render/Drawing.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MemoryDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace gridlash {
+namespace {
+
+/// A renderer, or a group of them that sorts as one.
+struct Drawable {
+    int sortingOrder;
+    const Renderer* renderer;
+    std::vector<Drawable> members;
+};
+
+/// What there is to draw, each list from the back to the front.
+class DrawList {
+public:
+    DrawList() {
+        for (const Object* root : Scene::Roots()) Gather(*root, world);
+        Sort(world);
+        std::ranges::stable_sort(overlays, {}, &Overlay::sortingOrder);
+    }
+
+    void DrawWorld(Painter& painter, const Camera& camera) const {
+        if (camera.orthographicSize <= 0) return;
+        const Painter::Scope scope(painter);
+        Draw(world, painter, camera.WorldToPixels(), camera.cullingMask);
+    }
+
+    void DrawOverlays(Painter& painter) const {
+        for (Overlay* overlay : overlays) {
+            const Painter::Scope scope(painter);
+            overlay->Draw(painter);
+        }
+    }
+
+private:
+    void Gather(const Object& object, std::vector<Drawable>& list) {
+        if (!object.IsActive()) return;
+        if (Overlay* overlay = object.Get<Overlay>()) {
+            if (overlay->IsRunning()) overlays.push_back(overlay);
+            return;
+        }
+        const SortingGroup* group = object.Get<SortingGroup>();
+        if (!group || !group->IsRunning()) return GatherContent(object, list);
+
+        std::vector<Drawable> members;
+        GatherContent(object, members);
+        Sort(members);
+        list.push_back({group->sortingOrder, nullptr, std::move(members)});
+    }
+
+    void GatherContent(const Object& object, std::vector<Drawable>& list) {
+        for (const auto& component : object.Components()) {
+            const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+            if (renderer && renderer->IsRunning()) list.push_back({renderer->sortingOrder, renderer});
+        }
+        for (const Object* child : object.Children()) Gather(*child, list);
+    }
+
+    static void Sort(std::vector<Drawable>& list) { std::ranges::stable_sort(list, {}, &Drawable::sortingOrder); }
+
+    static void Draw(const std::vector<Drawable>& list, Painter& painter, const Affine& view, LayerMask layers) {
+        for (const auto& [order, renderer, members] : list) {
+            Draw(members, painter, view, layers);
+            if (!renderer || !layers.Contains(renderer->Owner().Layer())) continue;
+            painter.SetTransform(view * renderer->Owner().DrawnMatrix());
+            renderer->Paint(painter);
+        }
+    }
+
+    std::vector<Drawable> world;
+    std::vector<Overlay*> overlays;
+};
+
+}  // namespace
+
+void DrawFrame(GraphicsDevice& device) {
+    const DrawList list;
+    const std::vector<Camera*> cameras = Camera::All();
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) continue;
+        Painter painter(device, camera->targetTexture, camera->backgroundColor);
+        list.DrawWorld(painter, *camera);
+    }
+
+    const Camera* mainCamera = Camera::Main();
+    Painter painter(device, {}, mainCamera ? mainCamera->backgroundColor.WithAlpha(1) : Color::Black());
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) list.DrawWorld(painter, *camera);
+    }
+    list.DrawOverlays(painter);
+}
+
+Bitmap TakeScreenshot() {
+    MemoryDevice device;
+    DrawFrame(device);
+    return device.ScreenPixels();
+}
+
+}  // namespace gridlash

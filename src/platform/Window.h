@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "platform/WindowDevice.h"
+
+union SDL_Event;
+
+namespace gridlash {
+
+/// The part of a window of that size that the game fills: all of it, unless it is wider than 3:4.
+PixelBox ViewInWindow(Vec2 windowSize);
+
+/// The desktop window. It shows the scene, and passes the mouse, the keys and its own size and state on
+/// to the engine.
+class Window {
+public:
+    /// Without a size it is as large as a phone, or as the display allows. No display is a FatalError.
+    Window(const std::string& title, std::optional<Vec2> size, const Sprite& icon);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// False once the player has closed the window.
+    bool PassOnEvents();
+
+    /// Minimised: the game is paused, like an application in the background of a phone.
+    bool IsHidden() const { return hidden; }
+
+    void Draw();
+
+private:
+    void OnEvent(const SDL_Event& event);
+    void OnWindowEvent(int kind);
+    void SetHidden(bool nowHidden);
+    void FollowWishes();
+    void FitScreen();
+    void ReportPointer(int x, int y) const;
+
+    std::shared_ptr<SDL_Window> window;
+    std::unique_ptr<WindowDevice> device;
+    bool verticalSync = false;
+    bool hidden = false;
+    bool closed = false;
+};
+
+}  // namespace gridlash
