@@ -1,5 +1,11 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShape.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace gridlash {
@@ -10,6 +16,14 @@ void RegisterEngineComponents() {
     // Physics
 
     // Drawing
+    Add<Camera>();
+    Add<LineRenderer>();
+    Add<ParticleSystem>();
+    Add<SortingGroup>();
+    Add<SpriteRenderer>();
+    Add<SpriteShape>();
+    Add<TrailRenderer>();
+    Add<WorldText>();
 
     // UI
 

@@ -44,8 +44,9 @@ Window::Window(const std::string& title, std::optional<Vec2> size, const Sprite&
     if (!HasDisplay()) throw FatalError("no display to open a window on");
 
     const glm::ivec2 pixels(size ? *size : SizeForDisplay());
-    SDL_Window* created = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x,
-                                           pixels.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    SDL_Window* created =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x, pixels.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!created) throw FatalError("the window cannot be opened: {}", SDL_GetError());
     window.reset(created, SDL_DestroyWindow);
 
@@ -130,7 +131,8 @@ void Window::SetHidden(bool nowHidden) {
 
 void Window::FollowWishes() {
     const Device::DisplayWishes& wishes = Device::Display();
-    if (std::exchange(verticalSync, wishes.verticalSync) != wishes.verticalSync) device->SetVerticalSync(verticalSync);
+    if (std::exchange(verticalSync, wishes.verticalSync) != wishes.verticalSync)
+        device->SetVerticalSync(verticalSync);
     if (wishes.screenMaySleep) {
         SDL_EnableScreenSaver();
     } else {

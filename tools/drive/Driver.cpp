@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/render/Drawing.h"
 #include "engine/scene/Scene.h"
 #include "platform/Device.h"
 
@@ -21,6 +22,15 @@ int FramesIn(double seconds) {
 /// Scripts count pixels from the top left, as pictures do.
 Vec2 FromScriptPixels(Vec2 pixel) {
     return {pixel.x, Screen::Size().y - pixel.y};
+}
+
+void SaveScreenshot(const std::string& file) {
+    const Bitmap picture = TakeScreenshot();
+    try {
+        picture.SavePng(file);
+    } catch (const FatalError& error) {
+        throw ScriptError(error.what());
+    }
 }
 
 }  // namespace
@@ -61,6 +71,8 @@ void Driver::RunLine(ScriptLine& line) {
         RunFrames(1);
     } else if (command == "scene") {
         OpenScene(line.Word());
+    } else if (command == "screenshot") {
+        SaveScreenshot(line.Word());
     } else if (command == "print") {
         Print(line.Word());
     } else if (command == "expect") {

@@ -63,9 +63,12 @@ private:
         for (const Object* child : object.Children()) Gather(*child, list);
     }
 
-    static void Sort(std::vector<Drawable>& list) { std::ranges::stable_sort(list, {}, &Drawable::sortingOrder); }
+    static void Sort(std::vector<Drawable>& list) {
+        std::ranges::stable_sort(list, {}, &Drawable::sortingOrder);
+    }
 
-    static void Draw(const std::vector<Drawable>& list, Painter& painter, const Affine& view, LayerMask layers) {
+    static void Draw(const std::vector<Drawable>& list, Painter& painter, const Affine& view,
+                     LayerMask layers) {
         for (const auto& [order, renderer, members] : list) {
             Draw(members, painter, view, layers);
             if (!renderer || !layers.Contains(renderer->Owner().Layer())) continue;

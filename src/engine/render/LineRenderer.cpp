@@ -1,6 +1,5 @@
 #include "engine/render/LineRenderer.h"
 
-
 namespace gridlash {
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {

@@ -113,11 +113,14 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnLateFrame() {
     const bool warmsUp = playing && loop && prewarm && !lastPosition;
-    const float seconds = (unscaledTime ? Time::RealDelta() : Time::Delta()) + (warmsUp ? startLifetime.max : 0);
+    const float seconds =
+        (unscaledTime ? Time::RealDelta() : Time::Delta()) + (warmsUp ? startLifetime.max : 0);
     clock += seconds;
     if (playing && seconds > 0) Advance(seconds);
-    std::erase_if(particles, [this](const Particle& particle) { return clock - particle.birth >= particle.lifetime; });
-    if (destroyWhenFinished && hasPlayed && IsSpent() && std::ranges::all_of(Family(), &ParticleSystem::IsSpent)) {
+    std::erase_if(particles,
+                  [this](const Particle& particle) { return clock - particle.birth >= particle.lifetime; });
+    if (destroyWhenFinished && hasPlayed && IsSpent() &&
+        std::ranges::all_of(Family(), &ParticleSystem::IsSpent)) {
         Owner().Destroy();
     }
 }
@@ -164,7 +167,8 @@ void ParticleSystem::EmitBursts(float from, float to) {
         if (burst.time < from || burst.time >= to) continue;
         for (int index = 0; index < burst.count; ++index) {
             // Each takes its own slice of the arc: a burst left to chance alone comes out lopsided.
-            Emit(to - burst.time, Vec2(0), Spread(float(index) / burst.count, float(index + 1) / burst.count));
+            Emit(to - burst.time, Vec2(0),
+                 Spread(float(index) / burst.count, float(index + 1) / burst.count));
         }
     }
 }

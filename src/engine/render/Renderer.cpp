@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-
 namespace gridlash {
 
 void Material::Describe(Type<Material>& type) {

@@ -58,7 +58,8 @@ void SpriteShape::Draw(Painter& painter) const {
     if (closed && SignedArea(outline) > 0) std::ranges::reverse(outline);
     std::vector<RibbonPoint> edge;
     for (const Vec2 point : outline) edge.push_back({point, look.edgeWidth, look.edgeColor});
-    painter.DrawRibbon(edge, {.sprite = look.edge, .tileLength = look.edgeWidth * look.edge.Aspect(), .closed = closed});
+    painter.DrawRibbon(
+        edge, {.sprite = look.edge, .tileLength = look.edgeWidth * look.edge.Aspect(), .closed = closed});
 }
 
 }  // namespace gridlash
