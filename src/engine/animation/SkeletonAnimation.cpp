@@ -1,0 +1,164 @@
+#include "engine/animation/SkeletonAnimation.h"
+
+#include "engine/core/Time.h"
+
+namespace gridlash {
+
+void SkeletonAnimation::Describe(Type<SkeletonAnimation>& type) {
+    type.Extends<Renderer>();
+    type.Field("skeleton", &SkeletonAnimation::skeleton);
+    type.Field("skin", &SkeletonAnimation::skin);
+    type.Field("animationName", &SkeletonAnimation::animationName);
+    type.Field("loop", &SkeletonAnimation::loop);
+    type.Field("timeScale", &SkeletonAnimation::timeScale);
+    type.Operation("SetAnimation", &SkeletonAnimation::SetAnimation);
+    type.Operation("SetSkin", &SkeletonAnimation::SetSkin);
+}
+
+void SkeletonAnimation::Rig::Read(const Json& json, const ReadContext& context) {
+    data.Read(json, context);
+    bones.assign(data->bones.size(), {});
+    slots.clear();
+    for (const SkeletonData::Slot& slot : data->slots) slots.emplace_back().attachment = slot.attachment;
+}
+
+void SkeletonAnimation::OnCreate() {
+    if (!animation && !animationName.empty()) SetAnimation(animationName);
+}
+
+void SkeletonAnimation::OnAnimate() {
+    if (!animation) return;
+    playhead.Grant(Time::Delta() * timeScale);
+    // A listener may stop the clock: the pose then stays exactly on its event.
+    while (timeScale > 0) {
+        const ClipEvent* event = playhead.NextEvent();
+        if (!event) break;
+        Event(std::string(animationName), *event);
+    }
+}
+
+void SkeletonAnimation::SetAnimation(const std::string& name) {
+    const SkeletonData::Animation& next = skeleton.data->GetAnimation(name);
+    for (std::size_t bone = 0; bone < skeleton.bones.size(); ++bone) {
+        skeleton.bones[bone].fadingFrom = OffsetOf(bone);
+    }
+    for (SlotState& slot : skeleton.slots) slot.overridesAnimation = false;
+    animation = &next;
+    animationName = name;
+    playhead.Start(*next.clip, loop);
+}
+
+void SkeletonAnimation::SetSkin(const std::string& name) {
+    skin = name;
+    for (SlotState& slot : skeleton.slots) slot.pictures.clear();
+}
+
+bool SkeletonAnimation::HasAttachment(std::string_view slot, const std::string& attachment) const {
+    return static_cast<bool>(Picture(skeleton.data->SlotIndex(slot), attachment));
+}
+
+void SkeletonAnimation::SetAttachment(std::string_view slot, const std::string& attachment) {
+    SlotState& state = skeleton.slots[skeleton.data->SlotIndex(slot)];
+    state.attachment = attachment;
+    state.overridesAnimation = true;
+}
+
+void SkeletonAnimation::SetSlotColor(std::string_view slot, Color tint) {
+    skeleton.slots[skeleton.data->SlotIndex(slot)].tint = tint;
+}
+
+std::string SkeletonAnimation::Attachment(std::string_view slot) const {
+    return std::string(Shown(skeleton.data->SlotIndex(slot)));
+}
+
+Color SkeletonAnimation::SlotColor(std::string_view slot) const {
+    return skeleton.slots[skeleton.data->SlotIndex(slot)].tint;
+}
+
+void SkeletonAnimation::SetBoneTurn(std::string_view bone, float degrees) {
+    skeleton.bones[skeleton.data->BoneIndex(bone)].turn = degrees;
+}
+
+Affine SkeletonAnimation::BoneTransform(std::string_view bone) const {
+    Affine transform;
+    for (std::optional index = skeleton.data->BoneIndex(bone); index; index = skeleton.data->bones[*index].parent) {
+        transform = LocalTransform(*index) * transform;
+    }
+    return transform;
+}
+
+SkeletonAnimation::Offset SkeletonAnimation::OffsetOf(std::size_t bone) const {
+    Offset offset;
+    if (!animation) return offset;
+
+    const SkeletonData::BoneTracks& tracks = animation->bones[bone];
+    if (tracks.position) offset.position = tracks.position->Sample(playhead.Time());
+    if (tracks.rotation) offset.rotation = tracks.rotation->Sample(playhead.Time()).x;
+    if (tracks.scale) offset.scale = tracks.scale->Sample(playhead.Time());
+
+    const Offset& before = skeleton.bones[bone].fadingFrom;
+    const float weight = playhead.Weight();
+    return {Lerp(before.position, offset.position, weight), Lerp(before.rotation, offset.rotation, weight),
+            Lerp(before.scale, offset.scale, weight)};
+}
+
+Affine SkeletonAnimation::LocalTransform(std::size_t bone) const {
+    const SkeletonData::Bone& rest = skeleton.data->bones[bone];
+    const Offset offset = OffsetOf(bone);
+    return Affine::Of(rest.at + offset.position, rest.rotation + offset.rotation + skeleton.bones[bone].turn,
+                      offset.scale);
+}
+
+std::string_view SkeletonAnimation::Shown(std::size_t slot) const {
+    const SlotState& state = skeleton.slots[slot];
+    if (!animation) return state.attachment;
+
+    const SkeletonData::SlotTracks& tracks = animation->slots[slot];
+    if (tracks.visible && !tracks.visible->ValueAt(playhead.Time()).AsBool()) return {};
+    if (!tracks.attachment || state.overridesAnimation) return state.attachment;
+    return tracks.attachment->ValueAt(playhead.Time()).AsString();
+}
+
+const Sprite& SkeletonAnimation::Picture(std::size_t slot, const std::string& attachment) const {
+    const auto [entry, isNew] = skeleton.slots[slot].pictures.try_emplace(attachment);
+    Sprite& picture = entry->second;
+    if (!isNew || attachment.empty()) return picture;
+
+    const SkeletonData& data = *skeleton.data;
+    if (const std::string& folder = data.slots[slot].folder; !folder.empty()) {
+        return picture = Sprite::Find(folder + "/" + attachment);
+    }
+    if (!skin.empty()) picture = Sprite::Find(data.skins + "/" + skin + "/" + attachment);
+    if (!picture) picture = Sprite::Find(data.skins + "/" + data.defaultSkin + "/" + attachment);
+    return picture;
+}
+
+void SkeletonAnimation::Draw(Painter& painter) const {
+    const SkeletonData& data = *skeleton.data;
+    std::vector<Affine> pose;
+    for (const SkeletonData::Bone& bone : data.bones) {
+        const Affine& parent = bone.parent ? pose[*bone.parent] : painter.GetTransform();
+        pose.push_back(parent * LocalTransform(pose.size()));
+    }
+
+    const Painter::Scope scope(painter);
+    for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
+        const Sprite& picture = Picture(slot, std::string(Shown(slot)));
+        if (!picture) continue;
+        painter.SetTransform(pose[data.slots[slot].bone]);
+        painter.DrawSprite(picture, picture.WorldRect(), {.color = skeleton.slots[slot].tint});
+    }
+}
+
+void BoneFollower::Describe(Type<BoneFollower>& type) {
+    type.Field("bone", &BoneFollower::bone);
+}
+
+void BoneFollower::OnLateFrame() {
+    if (!Owner().Parent()) return;
+    const Affine place = Owner().Parent()->Require<SkeletonAnimation>().BoneTransform(bone);
+    Owner().SetLocalPosition(place.origin);
+    Owner().SetLocalRotation(AngleOf(place.right));
+}
+
+}  // namespace gridlash

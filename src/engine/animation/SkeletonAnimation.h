@@ -1,0 +1,105 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/animation/SkeletonData.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Signal.h"
+#include "engine/render/Renderer.h"
+
+namespace gridlash {
+
+/// Draws a cut-out figure and plays its animations. Frames only move a playhead; the pose is worked
+/// out when it is drawn or asked for.
+class SkeletonAnimation : public Renderer {
+public:
+    static void Describe(Type<SkeletonAnimation>& type);
+
+    /// Starts an animation from its beginning; it repeats if `loop` is on now.
+    void SetAnimation(const std::string& name);
+    const std::string& AnimationName() const { return animationName; }
+
+    void SetSkin(const std::string& name);
+
+    bool HasAttachment(std::string_view slot, const std::string& attachment) const;
+
+    /// An empty name clears the slot. Only an animation started later shows another picture there.
+    void SetAttachment(std::string_view slot, const std::string& attachment);
+    void SetSlotColor(std::string_view slot, Color tint);
+
+    /// The name of what the slot shows now; empty for nothing.
+    std::string Attachment(std::string_view slot) const;
+    Color SlotColor(std::string_view slot) const;
+
+    /// Turns a bone by that much on top of whatever plays.
+    void SetBoneTurn(std::string_view bone, float degrees);
+
+    /// From the bone's coordinates to those of this object.
+    Affine BoneTransform(std::string_view bone) const;
+
+    /// The name of the playing animation, and the event that it has reached.
+    Signal<const std::string&, const ClipEvent&> Event;
+
+    bool loop = true;
+    float timeScale = 1;
+
+private:
+    /// How far a bone is from rest.
+    struct Offset {
+        Vec2 position{0};
+        float rotation = 0;
+        Vec2 scale{1};
+    };
+
+    struct BoneState {
+        Offset fadingFrom;
+        float turn = 0;
+    };
+
+    struct SlotState {
+        std::string attachment;
+        bool overridesAnimation = false;
+        Color tint;
+        mutable std::map<std::string, Sprite> pictures;
+    };
+
+    /// The skeleton's file; reading it makes room for the state of each bone and slot.
+    struct Rig {
+        void Read(const Json& json, const ReadContext& context);
+        Json Write() const { return data.Write(); }
+
+        Asset<SkeletonData> data;
+        std::vector<BoneState> bones;
+        std::vector<SlotState> slots;
+    };
+
+    void OnCreate() override;
+    void OnAnimate() override;
+    void Draw(Painter& painter) const override;
+
+    Offset OffsetOf(std::size_t bone) const;
+    Affine LocalTransform(std::size_t bone) const;
+    std::string_view Shown(std::size_t slot) const;
+    const Sprite& Picture(std::size_t slot, const std::string& attachment) const;
+
+    Rig skeleton;
+    std::string skin;
+    std::string animationName;
+    const SkeletonData::Animation* animation = nullptr;
+    Playhead playhead;
+};
+
+/// Keeps its object, a child of the skeleton's, on a bone.
+class BoneFollower : public Component {
+public:
+    static void Describe(Type<BoneFollower>& type);
+
+private:
+    void OnLateFrame() override;
+
+    std::string bone;
+};
+
+}  // namespace gridlash
