@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/WorldText.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace gridlash {
@@ -28,6 +29,7 @@ void RegisterEngineComponents() {
     // UI
 
     // Animation
+    Add<Animator>();
 
     // Sound
 }
