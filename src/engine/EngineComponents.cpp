@@ -1,12 +1,13 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/WorldText.h"
-#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace gridlash {
@@ -30,6 +31,8 @@ void RegisterEngineComponents() {
 
     // Animation
     Add<Animator>();
+    Add<BoneFollower>();
+    Add<SkeletonAnimation>();
 
     // Sound
 }

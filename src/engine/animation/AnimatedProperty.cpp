@@ -23,8 +23,10 @@ std::optional<AnimatedProperty> AnimatedProperty::Find(Object& root, std::string
 }
 
 void AnimatedProperty::BindTransform(std::string_view property) {
-    static const std::map<std::string_view, Kind> kinds{
-        {"position", Kind::Position}, {"rotation", Kind::Rotation}, {"scale", Kind::Scale}, {"active", Kind::Active}};
+    static const std::map<std::string_view, Kind> kinds{{"position", Kind::Position},
+                                                        {"rotation", Kind::Rotation},
+                                                        {"scale", Kind::Scale},
+                                                        {"active", Kind::Active}};
     const auto found = kinds.find(property);
     if (found == kinds.end()) throw ContentError("an object has no \"{}\"", property);
     kind = found->second;

@@ -39,10 +39,12 @@ const AnimatorState& AnimatorController::GetState(const std::string& name) const
 }
 
 bool AnimatorController::HasTrigger(const std::string& trigger) const {
-    return std::ranges::any_of(states, [&](const auto& state) { return Destination(state.second, trigger) != nullptr; });
+    return std::ranges::any_of(
+        states, [&](const auto& state) { return Destination(state.second, trigger) != nullptr; });
 }
 
-const std::string* AnimatorController::Destination(const AnimatorState& state, const std::string& trigger) const {
+const std::string* AnimatorController::Destination(const AnimatorState& state,
+                                                   const std::string& trigger) const {
     for (const auto* ways : {&state.on, &triggers}) {
         if (const auto found = ways->find(trigger); found != ways->end()) return &found->second;
     }

@@ -81,7 +81,8 @@ void SkeletonAnimation::SetBoneTurn(std::string_view bone, float degrees) {
 
 Affine SkeletonAnimation::BoneTransform(std::string_view bone) const {
     Affine transform;
-    for (std::optional index = skeleton.data->BoneIndex(bone); index; index = skeleton.data->bones[*index].parent) {
+    for (std::optional index = skeleton.data->BoneIndex(bone); index;
+         index = skeleton.data->bones[*index].parent) {
         transform = LocalTransform(*index) * transform;
     }
     return transform;

@@ -44,7 +44,8 @@ void Track::Read(const Json& json, const ReadContext&) {
 Json Track::Write() const {
     Json::List entries;
     for (const Key& key : keys) {
-        entries.push_back(Json::List{key.time, key.value, std::string(key.ease ? NameOf(*key.ease) : "Step")});
+        entries.push_back(
+            Json::List{key.time, key.value, std::string(key.ease ? NameOf(*key.ease) : "Step")});
     }
     return entries;
 }

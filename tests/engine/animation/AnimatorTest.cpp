@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/scene/ComponentRegistry.h"
 #include "support/GameTest.h"
 
@@ -97,8 +96,8 @@ TEST_F(AnimatorTest, ABrokenFileNamesItsFault) {
     };
     for (const auto& entry : cases) {
         EXPECT_THAT([&] { Make(R"({"start": "A", "states": {"A": {)" + entry.first + "}}}"); },
-                    testing::ThrowsMessage<ContentError>(testing::AllOf(
-                        testing::HasSubstr("Animations/Test"), testing::HasSubstr(entry.second))));
+                    testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Animations/Test"),
+                                                                        testing::HasSubstr(entry.second))));
     }
 }
 
