@@ -3,6 +3,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/core/BackManager.h"
 #include "frame/core/Globals.h"
+#include "frame/flow/LoadingSceneController.h"
+#include "frame/language/LanguageController.h"
+#include "frame/levels/GameModeDataManager.h"
+#include "frame/levels/GameProgress.h"
+#include "frame/profile/UserPreferences.h"
+#include "frame/utilities/SceneHelpers.h"
+#include "services/analytics/SocialAnalyticsController.h"
 
 namespace gridlash {
 
@@ -12,6 +19,18 @@ void RegisterGameComponents() {
     // Frame
     Add<BackManager>();
     Add<Globals>();
+    Add<UserPreferences>();
+    Add<GameModeDataManager>();
+    Add<GameProgress>();
+    Add<LanguageController>();
+    Add<DestroyObject>();
+    Add<EnableOnAwake>();
+    Add<EditorStaticBatching>();
+    Add<EventCaller>();
+    Add<RestartScene>();
+    Add<Vector2Event>();
+    Add<LoadingSceneController>();
+    Add<SocialAnalyticsController>();
 
     // Sound
 

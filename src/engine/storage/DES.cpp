@@ -14,8 +14,8 @@ namespace {
 using Cipher = struct CBC_CTX(des_ctx, DES_BLOCK_SIZE);
 
 Cipher MakeCipher(std::string_view key) {
-    if (key.size() != DES_KEY_SIZE) {
-        throw FatalError("a key for saved games must have {} characters, not {}", DES_KEY_SIZE, key.size());
+    if (key.size() != keySize) {
+        throw FatalError("a key for saved games must have {} characters, not {}", keySize, key.size());
     }
     Cipher cipher;
     des_set_key(&cipher.ctx, reinterpret_cast<const uint8_t*>(key.data()));

@@ -1,6 +1,7 @@
 #include "frame/core/Globals.h"
 
 #include "engine/core/Random.h"
+#include "frame/language/GameLanguage.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 
@@ -82,7 +83,7 @@ void Globals::SetDefaultPlatformDependecies() {
 }
 
 void Globals::SetApplicationID() {
-    const bool polish = Device::Language() == SystemLanguage::Polish;
+    const bool polish = GameLanguage::GetSystemLanguageForDevice() == SystemLanguage::Polish;
     applicationId = Settings::Get<int>(polish ? "applicationIdPolish" : "applicationIdOther");
 }
 

@@ -1,5 +1,7 @@
 #include "frame/levels/LevelData.h"
 
+#include "frame/core/GameData.h"
+
 namespace gridlash {
 
 void LevelData::Describe(Type<LevelData>& type) {
@@ -8,6 +10,10 @@ void LevelData::Describe(Type<LevelData>& type) {
     type.Field("levelId", &LevelData::levelId);
     type.Field("goldBulletCount", &LevelData::goldBulletCount);
     type.Field("winCondition", &LevelData::winCondition);
+}
+
+int LevelData::AllBullets() const {
+    return goldBulletCount + GameData::NORMAL_BULLETS;
 }
 
 }  // namespace gridlash

@@ -6,6 +6,8 @@ namespace gridlash {
 
 enum class WinCondition { Kill = 0, Goal = 1 };
 
+inline constexpr int maxLevelStars = 3;
+
 /// One row of a mode's level table. The tables live for the whole run, so levels are held by pointer.
 struct LevelData {
     static void Describe(Type<LevelData>& type);

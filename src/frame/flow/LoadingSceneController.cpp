@@ -1,0 +1,60 @@
+#include "frame/flow/LoadingSceneController.h"
+
+#include "engine/scene/Scene.h"
+#include "frame/core/Globals.h"
+#include "frame/language/LanguageController.h"
+#include "frame/levels/GameModeDataManager.h"
+#include "frame/levels/GameProgress.h"
+#include "frame/profile/UserPreferences.h"
+#include "platform/AnalyticsServices.h"
+#include "platform/CloudGameService.h"
+#include "platform/SecondAdvertSdk.h"
+
+namespace gridlash {
+
+namespace {
+
+constexpr float logoSeconds = 1;
+
+}  // namespace
+
+void LoadingSceneController::Describe(Type<LoadingSceneController>& type) {
+    type.State("receivedCloudCallback", &LoadingSceneController::receivedCloudCallback);
+}
+
+void LoadingSceneController::OnStart() {
+    StartRoutine(Launch());
+}
+
+Routine LoadingSceneController::Launch() {
+    SecondAdvertSdk::Initialize();
+    DesignAnalytics::Initialize();
+
+    // The profile is read during the wait, so the managers find it when they are created.
+    UserPreferences::instance();
+    co_await Seconds(logoSeconds);
+    InitSingletons();
+
+    co_await UserPreferences::instance()->InitializePlayerData();
+    InitCloudGameService();
+    Scene::Load("MainMenu");
+}
+
+void LoadingSceneController::InitSingletons() {
+    Globals::instance();
+    LanguageController::instance();
+    GameModeDataManager::instance();
+    GameProgress::instance();
+}
+
+void LoadingSceneController::InitCloudGameService() {
+    const auto onSignIn = [launch = Handle(this)](bool success) {
+        Log::Info("Cloud game service sign-in: {}", success ? "True" : "False");
+        if (launch) launch->receivedCloudCallback = true;
+    };
+    Cloud().Initialize({.hidePopups = true, .debugLog = false});
+    // The answer may come after this scene has gone, so it belongs to a manager.
+    Cloud().SignIn({UserPreferences::instance(), onSignIn});
+}
+
+}  // namespace gridlash

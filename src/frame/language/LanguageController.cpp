@@ -1,0 +1,86 @@
+#include "frame/language/LanguageController.h"
+
+#include "frame/levels/TextAsset.h"
+
+namespace gridlash {
+
+namespace {
+
+std::string Replaced(std::string text, std::string_view marker, char meaning) {
+    for (auto at = text.find(marker); at != text.npos; at = text.find(marker, at + 1)) {
+        text.replace(at, marker.size(), 1, meaning);
+    }
+    return text;
+}
+
+/// A text that cannot be had must not stop the game.
+template <class LookUp>
+std::string OrEmpty(LookUp lookUp, std::string_view variant = "") {
+    try {
+        return lookUp();
+    } catch (const std::exception&) {
+        Log::Info("Error occurred while geting localized string{}", variant);
+        return "";
+    }
+}
+
+}  // namespace
+
+void LanguageController::Describe(Type<LanguageController>& type) {
+    type.State("gameLanguage", &LanguageController::gameLanguage);
+    type.State("gameLanguageString", &LanguageController::gameLanguageString);
+    type.Operation("Initialize", &LanguageController::Initialize);
+    type.Operation("ForceLanguage", &LanguageController::ForceLanguage);
+    type.Operation("CloseCurrentLanguageFile", &LanguageController::CloseCurrentLanguageFile);
+}
+
+void LanguageController::OnCreate() {
+    Initialize();
+}
+
+void LanguageController::Initialize() {
+    ForceLanguage(GameLanguage::GetSystemLanguageForDevice());
+}
+
+void LanguageController::ForceLanguage(SystemLanguage language) {
+    if (!GameLanguage::IsAvailable(language)) {
+        Log::Info("GRA NIE WSPIERA TEGO JEZYKA");
+        return;
+    }
+    gameLanguage = language;
+    gameLanguageString = NameOf(language);
+    Log::Info("Język w którym wyświetlamy teksty: {}", gameLanguageString);
+    languageFile.OpenText(
+        ReadTextAsset(fmt::format("{}{}{}", LANGUAGE_DIRECTIORY, LANGUAGE_FILE_PREFIX, gameLanguageString)));
+}
+
+void LanguageController::CloseCurrentLanguageFile() {
+    languageFile.Close();
+}
+
+std::string LanguageController::GetString(const std::string& sectionName) const {
+    return OrEmpty([&] {
+        std::string text = languageFile.ReadString(sectionName, LANGUAGE_KEY);
+        if (text.empty()) Log::Info("MISSING LANG: sectionName={} -> ", sectionName);
+        return text;
+    });
+}
+
+std::string LanguageController::GetStringWithNewLines(const std::string& sectionName) const {
+    return OrEmpty([&] { return Replaced(GetString(sectionName), "#", '\n'); }, " with new line characters");
+}
+
+std::string LanguageController::GetStringWithSpaces(const std::string& sectionName) const {
+    return OrEmpty([&] { return Replaced(GetString(sectionName), "^", ' '); }, " with space characters");
+}
+
+std::string LanguageController::GetStringWithNewLinesAndSpaces(const std::string& sectionName) const {
+    return OrEmpty([&] { return Replaced(GetStringWithNewLines(sectionName), "^", ' '); },
+                   " with new line and space characters");
+}
+
+std::string LanguageController::GetRichString(const std::string& sectionName) const {
+    return Replaced(GetString(sectionName), "<br>", '\n');
+}
+
+}  // namespace gridlash

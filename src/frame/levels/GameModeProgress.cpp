@@ -1,0 +1,104 @@
+#include "frame/levels/GameModeProgress.h"
+
+#include <algorithm>
+
+#include "engine/storage/Files.h"
+#include "frame/levels/LevelData.h"
+#include "frame/profile/EncryptedFile.h"
+#include "services/analytics/AnalyticsController.h"
+
+namespace gridlash {
+
+GameModeProgress GameModeProgress::Build(GameMode mode) {
+    GameModeProgress progress;
+    progress.gameMode = mode;
+    if (progress.IsProgressSerialized()) {
+        progress.LoadProgress();
+    } else {
+        progress.CreateDefaultProgress();
+    }
+    return progress;
+}
+
+LevelProgress& GameModeProgress::GetLevelStatus(int levelId) {
+    const auto found = std::ranges::find(levelsCompleted, levelId, &LevelProgress::absoluteLevelId);
+    return found != levelsCompleted.end() ? *found : levelsCompleted.emplace_back(levelId, /*locked=*/true);
+}
+
+const LevelProgress* GameModeProgress::LastUnlockedLevel() const {
+    const LevelProgress* furthest = nullptr;
+    for (const LevelProgress& level : levelsCompleted) {
+        if (!furthest || (!level.isLocked && level.absoluteLevelId > furthest->absoluteLevelId))
+            furthest = &level;
+    }
+    return furthest;
+}
+
+int GameModeProgress::GetStarsInMode() const {
+    int stars = 0;
+    for (const LevelProgress& level : levelsCompleted) stars += level.levelScore;
+    return stars;
+}
+
+void GameModeProgress::CompleteLvl(int absoluteLevelId, int stars) {
+    SetLevelScore(absoluteLevelId, stars);
+    UnlockLevel(absoluteLevelId + 1);
+    SaveProgress();
+}
+
+void GameModeProgress::SetLevelScore(int levelId, int score) {
+    LevelProgress& level = GetLevelStatus(levelId);
+    level.levelScore = std::max(level.levelScore, score);
+}
+
+void GameModeProgress::UnlockLevel(int levelId) {
+    LevelProgress& level = GetLevelStatus(levelId);
+    if (level.isLocked && gameMode != GameMode::Non)
+        AnalyticsController::OnLevelFinished(gameMode, levelId - 1);
+    level.setUnlocked();
+}
+
+bool GameModeProgress::IsUnlocked() {
+    return !GetLevelStatus(1).isLocked;
+}
+
+void GameModeProgress::Unlock() {
+    GetLevelStatus(1).setUnlocked();
+    SaveProgress();
+}
+
+std::string GameModeProgress::PROGRESS_FILE() const {
+    return fmt::format("{}{}{}", RAW_PROGRESS_FILE, static_cast<int>(gameMode), PROGRESS_FILE_EXTENSION);
+}
+
+bool GameModeProgress::IsProgressSerialized() const {
+    return EncryptedFile::FileExists(PROGRESS_FILE());
+}
+
+void GameModeProgress::LoadProgress() {
+    if (!IsProgressSerialized()) return;
+    try {
+        const auto saved = ParseRecord<LvlStatusListSerializable>(EncryptedFile::ReadFile(PROGRESS_FILE()));
+        if (saved.LevelsCompleted)
+            levelsCompleted.assign(saved.LevelsCompleted->begin(), saved.LevelsCompleted->end());
+    } catch (const ContentError& error) {
+        Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), error.what());
+        CreateDefaultProgress();
+    }
+    for (LevelProgress& level : levelsCompleted)
+        level.levelScore = std::clamp(level.levelScore, 0, maxLevelStars);
+}
+
+void GameModeProgress::CreateDefaultProgress() {
+    levelsCompleted.clear();
+    GetLevelStatus(1).isLocked = gameMode != GameMode::Standard;
+    SaveProgress();
+}
+
+void GameModeProgress::SaveProgress() const {
+    if (gameMode == GameMode::Non) return;
+    const LvlStatusListSerializable saved{std::vector(levelsCompleted.begin(), levelsCompleted.end())};
+    EncryptedFile::WriteFile(PROGRESS_FILE(), ToJson(saved).Dump());
+}
+
+}  // namespace gridlash

@@ -1,0 +1,31 @@
+#include "frame/profile/EncryptedFile.h"
+
+#include "engine/storage/DES.h"
+#include "engine/storage/Files.h"
+#include "frame/profile/KeySetting.h"
+#include "platform/Device.h"
+
+namespace gridlash::EncryptedFile {
+
+std::string KEY() {
+    return KeySetting("progressKey");
+}
+
+std::filesystem::path GetPath(const std::string& fileName) {
+    return Device::DataFolder() / DEEP_PATH / fileName;
+}
+
+bool FileExists(const std::string& fileName) {
+    return Files::Exists(GetPath(fileName));
+}
+
+std::string ReadFile(const std::string& fileName) {
+    const auto text = Files::Read(GetPath(fileName));
+    return text ? DES::DecryptFromBase64(*text, KEY()) : "";
+}
+
+bool WriteFile(const std::string& fileName, const std::string& content) {
+    return Files::Write(GetPath(fileName), DES::EncryptToBase64(content, KEY()));
+}
+
+}  // namespace gridlash::EncryptedFile

@@ -1,0 +1,59 @@
+#include "frame/profile/PlayerCurrency.h"
+
+#include "engine/core/Saturating.h"
+#include "frame/core/GameActions.h"
+#include "frame/profile/UserPreferences.h"
+
+namespace gridlash::PlayerCurrency {
+
+int Money() {
+    return UserPreferences::instance()->playerData.money;
+}
+
+int Gems() {
+    return UserPreferences::instance()->playerData.gems;
+}
+
+void SetMoney(int value) {
+    UserPreferences::instance()->playerData.money = value;
+}
+
+void SetGems(int value) {
+    UserPreferences::instance()->playerData.gems = value;
+}
+
+bool HaveMoney(int value) {
+    return Money() >= value;
+}
+
+bool HaveGems(int value) {
+    return Gems() >= value;
+}
+
+void AddMoney(int value) {
+    SetMoney(SaturatingAdd(Money(), value));
+    OnMoneyValueChanged.Rise();
+    GameActions::OnMoneyEarned(value);
+}
+
+void AddGems(int value) {
+    SetGems(SaturatingAdd(Gems(), value));
+    OnGemsValueChanged.Rise();
+}
+
+bool ConsumeMoney(int value) {
+    if (!HaveMoney(value)) return false;
+    SetMoney(Money() - value);
+    OnMoneyValueChanged.Rise();
+    GameActions::OnMoneySpent(value);
+    return true;
+}
+
+bool ConsumeGems(int value) {
+    if (!HaveGems(value)) return false;
+    SetGems(Gems() - value);
+    OnGemsValueChanged.Rise();
+    return true;
+}
+
+}  // namespace gridlash::PlayerCurrency

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/core/Singleton.h"
+#include "frame/profile/PlayerData.h"
+#include "platform/Calendar.h"
+#include "platform/CloudGameService.h"
+
+namespace gridlash {
+
+/// Holds the player's profile, keeps it in its file and counts the play time. Whoever changes the profile
+/// calls `Save`; nothing is saved by itself.
+class UserPreferences : public Singleton<UserPreferences> {
+public:
+    static constexpr auto userPreferencesFile = "/userPreferences.dat";
+    static constexpr auto CloudSaveName = "Wizard_Dervo";
+
+    static void Describe(Type<UserPreferences>& type);
+
+    /// The "profileKey" setting.
+    static std::string DESKey();
+
+    /// Loads the profile and starts the play-time clock.
+    Routine InitializePlayerData();
+
+    /// Takes the file's profile, or the one fetched by `LoadRemote` if that has been played at least as long.
+    Routine Load();
+
+    /// A new profile when the file is missing or damaged; a damaged file is set aside first.
+    /// A file that cannot be read is a FileError.
+    PlayerData LoadFromFile() const;
+
+    void Save();
+    std::string GetEncryptedPlayerData() const;
+
+    /// Fetches the cloud's profile for the next `Load`.
+    void LoadRemote();
+
+    /// These two save to the cloud only, when signed in and at most once a minute.
+    void TestSave();
+    void SaveRemote(const std::string& data);
+
+    PlayerData playerData;
+
+private:
+    void OnStart() override;
+
+    void UpdateDateOfPlayerDataSave();
+    void SaveLocal(const std::string& data) const;
+
+    bool HaveSaveRemotePermission() const;
+    void SaveRemotePreferencessData(const std::string& data);
+    void CommitOpenedSnapshot(CloudStatus status, const CloudSnapshot& snapshot, const std::string& data);
+    void ReadOpenedSnapshot(CloudStatus status, const CloudSnapshot& snapshot);
+    void OnSnapshotRead(CloudStatus status, const std::string& text);
+
+    void SetupPlayTimeCoroutine();
+    Routine TotalPlayTimeCoroutine();
+
+    bool loadingCompleted = false;
+    bool waitingForCloud = false;
+    Calendar::LocalTime lastRemoteSaveDate = std::chrono::local_days(std::chrono::year(1900) / 1 / 1);
+    /// These three are seconds.
+    float remoteSaveInterval = 60;
+    int playTimeSaveInterval = 10;
+    float playTimeWait = 0;
+    std::optional<PlayerData> remoteData;
+    bool loading = false;
+    bool initialized = false;
+};
+
+}  // namespace gridlash

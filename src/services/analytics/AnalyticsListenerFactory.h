@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "services/analytics/IAnalyticsListener.h"
+
+/// Decides which analytics services hear the game's events, and in what order.
+namespace gridlash::inline CustomAnalytics::AnalyticsListenerFactory {
+
+std::unique_ptr<IAnalyticsListener> Create();
+
+}  // namespace gridlash::inline CustomAnalytics::AnalyticsListenerFactory
