@@ -1,6 +1,9 @@
 #include "app/ComponentList.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/audio/AudioController.h"
+#include "frame/audio/PlaySound.h"
+#include "frame/audio/SoundController.h"
 #include "frame/core/BackManager.h"
 #include "frame/core/Globals.h"
 #include "frame/flow/LoadingSceneController.h"
@@ -33,6 +36,9 @@ void RegisterGameComponents() {
     Add<SocialAnalyticsController>();
 
     // Sound
+    Add<AudioController>();
+    Add<PlaySound>();
+    Add<SoundController>();
 
     // Level flow
 

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Program.h"
+#include "engine/audio/AudioOutput.h"
 #include "platform/Device.h"
 #include "platform/FramePacer.h"
 #include "platform/Window.h"
@@ -12,11 +13,13 @@ namespace gridlash {
 namespace {
 
 int Play(const Options& options) {
+    const auto audio = AudioOutput::OpenDevice();
     App app(options, App::Surroundings::Real);
     Window window("Gridlash", options.size, Sprite::Find("Pictures/Icon"));
     FramePacer pacer(FramePacer::Clock::now());
     while (!Device::IsQuitting() && window.PassOnEvents()) {
         const double seconds = pacer.BeginFrame(FramePacer::Clock::now(), Device::Display().targetFrameRate);
+        if (audio) audio->SetPaused(window.IsHidden());
         if (!window.IsHidden()) {
             app.Update(seconds);
             window.Draw();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -35,6 +36,8 @@ void RegisterEngineComponents() {
     Add<SkeletonAnimation>();
 
     // Sound
+    Add<AudioLowPassFilter>();
+    Add<AudioSource>();
 }
 
 }  // namespace gridlash

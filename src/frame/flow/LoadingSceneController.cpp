@@ -1,6 +1,7 @@
 #include "frame/flow/LoadingSceneController.h"
 
 #include "engine/scene/Scene.h"
+#include "frame/audio/AudioController.h"
 #include "frame/core/Globals.h"
 #include "frame/language/LanguageController.h"
 #include "frame/levels/GameModeDataManager.h"
@@ -43,6 +44,7 @@ Routine LoadingSceneController::Launch() {
 void LoadingSceneController::InitSingletons() {
     Globals::instance();
     LanguageController::instance();
+    AudioController::instance();
     GameModeDataManager::instance();
     GameProgress::instance();
 }
