@@ -21,7 +21,7 @@ const PlayerData& Profile() {
 
 void Start(AudioSource& source) {
     source.Play();
-    Journal::Record("sound", source.Clip().Name());
+    if (source.IsPlaying()) Journal::Record("sound", source.Clip().Name());
 }
 
 void Muffle(AudioSource& source, float cutoff) {
@@ -207,7 +207,7 @@ void AudioController::SwitchBackgroundTrack(int index) {
     }
     background->SetClip(ClipToPlay(backgroundsMusicNames[index]));
     background->SetLoop(false);
-    if (background->Clip()) Start(*background);
+    Start(*background);
 
     // Started between two tracks, the playlist would otherwise be advanced by two watchers.
     StopRoutine(endWatcher);
