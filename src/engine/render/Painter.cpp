@@ -106,7 +106,7 @@ void Painter::FillPolygon(std::span<const Vec2> outline, Color color) {
     }
 
     // A fading fringe smooths the slanted sides.
-    constexpr float fringePixels = 0.8f;
+    constexpr float fringePixels = 1;
     const float outwards = Sign(SignedArea(outline)) * fringePixels;
     const Color clear = color.WithAlpha(0);
     for (std::size_t index = 0; index < outline.size(); ++index) {

@@ -1,0 +1,156 @@
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/GameTest.h"
+
+namespace gridlash {
+namespace {
+
+/// A camera that sees 10 x 10 units, and a template "Square" of one unit.
+class DrawingTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        AddAsset("Square.svg",
+                 R"(<svg width="100" height="100"><path d="M0 0H100V100H0z" fill="#fff"/></svg>)");
+        AddAsset("Square.json", R"({"components": {"SpriteRenderer": {"sprite": "Square"}}})");
+        Screen::Resize({100, 100});
+        for (Camera* other : Camera::All()) other->SetEnabled(false);
+        camera = Spawn(R"({"components": {"Camera": {"orthographicSize": 5, "cullingMask": ["Default"]}}})")
+                     .Get<Camera>();
+    }
+
+    std::string ColorAt(Vec2 point) const {
+        const glm::ivec2 pixel(camera->WorldToScreen(point));
+        return TakeScreenshot().At(pixel.x, 99 - pixel.y).ToColor().ToString().substr(0, 7);
+    }
+
+    ParticleSystem& SpawnParticles(const std::string& fields) {
+        return Spawn(R"({"components": {"ParticleSystem": {)" + fields + "}}}").Require<ParticleSystem>();
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(DrawingTest, OrderDecidesThenTheTreeAndAGroupSortsAsOne) {
+    Object& root = Spawn(R"({"children": [
+        {"name": "Figure", "components": {"SortingGroup": {"sortingOrder": 1}}, "children": [
+            {"use": "Square", "color": "#ff0000", "sortingOrder": 99},
+            {"use": "Square", "color": "#00ff00", "sortingOrder": 98}]},
+        {"use": "Square", "name": "First", "color": "#0000ff", "sortingOrder": 2},
+        {"use": "Square", "name": "Second", "color": "#ffff00", "sortingOrder": 2},
+        {"use": "Square", "color": "#00ffff"}]})");
+    EXPECT_EQ(ColorAt({0, 0}), "#ffff00");
+    root.FindChild("Second")->SetActive(false);
+    EXPECT_EQ(ColorAt({0, 0}), "#0000ff");
+    root.FindChild("First")->Require<Renderer>().SetEnabled(false);
+    EXPECT_EQ(ColorAt({0, 0}), "#ff0000");
+}
+
+TEST_F(DrawingTest, APictureHangsOnItsPivotAndFlipsAboutIt) {
+    AddAsset("Flag.svg", R"(<svg width="200" height="100" data-pivot="0 0">
+        <path d="M0 0H200V50H0z" fill="#f00"/><path d="M0 50H200V100H0z" fill="#00f"/></svg>)");
+    auto& flag = Spawn(R"({"use": "Square", "sprite": "Flag", "at": [1, 2]})").Require<SpriteRenderer>();
+    camera->Owner().SetPosition({2, 1});
+    EXPECT_EQ(camera->ScreenToWorld({100, 0}), Vec2(7, -4));
+    EXPECT_EQ(ColorAt({2.5f, 2.75f}), "#ff0000");
+    EXPECT_EQ(ColorAt({2.5f, 2.25f}), "#0000ff");
+
+    flag.flipX = true;
+    EXPECT_EQ(ColorAt({2.5f, 2.75f}), "#000000");
+    EXPECT_EQ(ColorAt({-0.5f, 2.75f}), "#ff0000");
+    EXPECT_EQ(flag.Bounds(), (Rect{{-1, 2}, {1, 3}}));
+}
+
+TEST_F(DrawingTest, ACameraDrawsItsLayersIntoATransparentTexture) {
+    Object& rig = Spawn(R"({"components": {"Camera": {
+        "orthographicSize": 1, "cullingMask": ["CharacterView"], "backgroundColor": "#00000000", "depth": -1,
+        "targetTexture": {"name": "Portrait", "size": [32, 32]}}},
+        "children": [{"use": "Square", "layer": "CharacterView", "color": "#ff0000"}]})");
+    Spawn(R"({"use": "Square", "at": [3, 3], "size": 4, "color": "#00ff00", "sortingOrder": -1})");
+    auto& view = Spawn(R"({"use": "Square", "at": [3, 3], "size": 4})").Require<SpriteRenderer>();
+    view.sprite = Sprite(FromJson<RenderTexture>("Portrait"));
+
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_EQ(ColorAt({0, 0}), "#000000");
+    EXPECT_EQ(ColorAt({3, 3}), "#ff0000");
+    EXPECT_EQ(ColorAt({1.3f, 1.3f}), "#00ff00");
+    rig.Children().front()->SetActive(false);
+    EXPECT_EQ(ColorAt({3, 3}), "#00ff00");
+}
+
+TEST_F(DrawingTest, ParticlesFlyLikeThrownThingsAndStayBehindTheirEmitter) {
+    ParticleSystem& system = SpawnParticles(R"("bursts": [{"count": 1}], "arc": 0, "startSpeed": 4,
+        "startLifetime": 2, "gravityModifier": 0.5, "startSize": 0.4)");
+    Wait(0.5);
+    system.Owner().SetPosition({-3, 3});
+    Wait(0.5);
+    EXPECT_EQ(ColorAt({4, -9.81f / 4}), "#ffffff");
+}
+
+TEST_F(DrawingTest, ParticlesFollowRateSwitchStopAndClear) {
+    ParticleSystem& system = SpawnParticles(R"("loop": true, "rate": 20, "startLifetime": 10)");
+    const auto countAfterASecond = [&] {
+        Wait(1);
+        return system.ParticleCount();
+    };
+    EXPECT_NEAR(countAfterASecond(), 20, 1);
+    system.emissionEnabled = false;
+    EXPECT_NEAR(countAfterASecond(), 20, 1);
+    system.emissionEnabled = true;
+    EXPECT_NEAR(countAfterASecond(), 40, 1);
+    system.Stop();
+    EXPECT_NEAR(countAfterASecond(), 40, 1);
+    system.Clear();
+    EXPECT_EQ(countAfterASecond(), 0);
+    system.Play();
+    EXPECT_NEAR(countAfterASecond(), 20, 1);
+}
+
+TEST_F(DrawingTest, AHeldBackEffectWaitsForPlayAndGoesWithItsLastParticle) {
+    const Handle<Object> effect = &Spawn(R"({
+        "components": {"ParticleSystem": {"duration": 0.1, "playOnEnable": false, "destroyWhenFinished": true}},
+        "children": [{"components": {"ParticleSystem": {"duration": 0.1, "bursts": [{"count": 5}]}}}]})");
+    const auto& child = effect->Children().front()->Require<ParticleSystem>();
+    Wait(0.5);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(child.ParticleCount(), 0);
+
+    effect->Require<ParticleSystem>().Play();
+    Wait(0.9);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(child.ParticleCount(), 5);
+    Wait(0.2);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(DrawingTest, EveryEffectShowsSomethingAndLeavesTheGamesChanceAlone) {
+    const Bitmap empty = TakeScreenshot();
+    RandomGenerator untouched = Random();
+    for (const std::string& path : Resources::List("Prefabs/Effects", ".json")) {
+        const Handle<Object> effect = &Template(path).Create();
+        if (auto* system = effect->Get<ParticleSystem>()) {
+            system->Play();
+            Wait(0.2);
+            EXPECT_TRUE(TakeScreenshot().pixels != empty.pixels) << path;
+            const bool endsItself = system->destroyWhenFinished;
+            Wait(system->duration);
+            EXPECT_EQ(!effect, endsItself) << path;
+        }
+        if (effect) effect->Destroy();
+        Wait(0.1);
+    }
+    EXPECT_EQ(Random().Value(), untouched.Value());
+}
+
+TEST_F(DrawingTest, EveryPictureOfTheGameCanBeDrawn) {
+    for (const std::string& path : Resources::List("Pictures", ".svg")) {
+        EXPECT_NO_THROW(Sprite::Load(path).TextureFor(Vec2(16))) << path;
+    }
+}
+
+}  // namespace
+}  // namespace gridlash

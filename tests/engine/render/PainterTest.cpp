@@ -1,0 +1,232 @@
+#include "engine/core/Screen.h"
+#include "engine/render/MemoryDevice.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RasterCache.h"
+#include "support/GameTest.h"
+
+namespace gridlash {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Rect wholeScreen{{0, 0}, {100, 100}};
+
+/// Paints on a screen of 100 x 100 pixels.
+class PainterTest : public SceneTest {
+protected:
+    void Paint(const std::function<void(Painter&)>& paint, Color background = Color::Black()) {
+        Screen::Resize(wholeScreen.max);
+        Painter painter(device, {}, background);
+        paint(painter);
+    }
+
+    /// y is up, as it is for the painter.
+    Pixel At(int x, int y) const { return device.ScreenPixels().At(x, 99 - y); }
+
+    long Count(const std::function<bool(Pixel)>& matches) const {
+        return std::ranges::count_if(device.ScreenPixels().pixels, matches);
+    }
+
+    long Count(Pixel wanted) const { return std::ranges::count(device.ScreenPixels().pixels, wanted); }
+
+    Sprite Svg(const std::string& attributes, const std::string& drawing) {
+        const std::string path = fmt::format("Test/Picture{}", ++pictures);
+        AddAsset(path + ".svg", fmt::format("<svg {}>{}</svg>", attributes, drawing));
+        return Sprite::Load(path);
+    }
+
+    Sprite WhiteSquare() { return Svg(R"(width="7" height="3")", R"(<path d="M0 0H7V3H0z" fill="#fff"/>)"); }
+
+    MemoryDevice device;
+    int pictures = 0;
+};
+
+TEST_F(PainterTest, BordersKeepTheirSizeWhenSlicedOrTiled) {
+    const Sprite framed =
+        Svg(R"(width="30" height="30" data-border="10 4 10 10")",
+            R"(<path d="M0 0H30V30H0z" fill="#f00"/><path d="M10 10H20V26H10z" fill="#00f"/>)");
+    for (const DrawMode mode : {DrawMode::Sliced, DrawMode::Tiled}) {
+        Paint([&](Painter& painter) { painter.DrawSprite(framed, wholeScreen, {.mode = mode}); });
+        EXPECT_EQ(At(8, 50), red);
+        EXPECT_EQ(At(12, 50), blue);
+        EXPECT_EQ(At(53, 2), red);
+        EXPECT_EQ(At(53, 7), blue);
+        EXPECT_EQ(At(53, 92), red);
+    }
+}
+
+TEST_F(PainterTest, SeeThroughTilesNeitherGapNorOverlapWhenTurned) {
+    const Sprite tile = WhiteSquare();
+    Paint([&](Painter& painter) {
+        painter.Transform(Affine::Of({50.3f, 49.6f}, 31, Vec2(1.37f)));
+        painter.DrawSprite(tile, Rect::Around({}, Vec2(150)),
+                           {Color::White().WithAlpha(0.5f), DrawMode::Tiled});
+    });
+    EXPECT_EQ(Count({128, 128, 128, 255}), 100 * 100);
+}
+
+TEST_F(PainterTest, EdgesAreSmoothAndHaveNoDarkFringe) {
+    const Sprite disc = Svg(R"(width="10" height="10")", R"(<circle cx="5" cy="5" r="4" fill="#fff"/>)");
+    const Sprite square = WhiteSquare();
+    for (const Sprite& sprite : {disc, square}) {
+        const auto turned = [&](Painter& painter) {
+            painter.Transform(Affine::Of({50, 50}, 20));
+            painter.DrawSprite(sprite, Rect::Around({}, Vec2(60)));
+        };
+        Paint(turned, Color::White());
+        EXPECT_EQ(Count(white), 100 * 100);
+
+        // A rim of about one pixel: neither steps, nor the blur of an enlarged picture.
+        Paint(turned);
+        const long rim = Count([](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; });
+        EXPECT_GT(rim, 90);
+        EXPECT_LT(rim, 260);
+    }
+}
+
+TEST_F(PainterTest, FillsShowTheRightPart) {
+    const Sprite square = WhiteSquare();
+    const struct {
+        Fill fill;
+        glm::ivec2 shown;
+    } cases[] = {
+        {{FillMethod::Horizontal, 0.25f}, {10, 50}},   {{FillMethod::Horizontal, 0.25f, true}, {90, 50}},
+        {{FillMethod::Vertical, 0.25f}, {50, 10}},     {{FillMethod::Radial, 0.25f}, {80, 70}},
+        {{FillMethod::Radial, 0.25f, true}, {20, 70}},
+    };
+    for (const auto& [fill, shown] : cases) {
+        Paint([&](Painter& painter) { painter.DrawFilled(square, wholeScreen, fill); });
+        EXPECT_EQ(Count(white), 2500);
+        EXPECT_EQ(At(shown.x, shown.y), white);
+    }
+}
+
+TEST_F(PainterTest, ClipsNestAndEndWithTheirScope) {
+    Paint([&](Painter& painter) {
+        {
+            const Painter::Scope scope(painter);
+            painter.Clip({{0, 0}, {50, 50}});
+            painter.Clip({{40, 30}, {90, 90}});
+            painter.FillRect(wholeScreen, {1, 0, 0});
+        }
+        painter.SetBlend(Blend::Additive);
+        painter.FillRect(wholeScreen, {0, 0, 1});
+    });
+    EXPECT_EQ(At(45, 35), (Pixel{255, 0, 255, 255}));
+    EXPECT_EQ(Count(blue), 100 * 100 - 10 * 20);
+}
+
+TEST_F(PainterTest, ConcavePolygonsAreFilledWhicheverWayTheyAreWound) {
+    const Sprite tile = WhiteSquare();
+    std::vector<Vec2> cup{{10, 10}, {50, 10}, {90, 10}, {90, 90}, {70, 90},
+                          {70, 30}, {30, 30}, {30, 90}, {10, 90}};
+    for (int winding = 0; winding < 2; ++winding) {
+        Paint([&](Painter& painter) { painter.FillPolygon(cup, Color::White()); });
+        EXPECT_EQ(Count(white), 80 * 80 - 40 * 60);
+        EXPECT_EQ(At(50, 60), black);
+        Paint([&](Painter& painter) { painter.TilePolygon(cup, tile, {17, 13}); });
+        EXPECT_NEAR(Count(white), 80 * 80 - 40 * 60, 2);
+        std::ranges::reverse(cup);
+    }
+}
+
+TEST_F(PainterTest, ThingsWithoutAreaDrawNothing) {
+    const Sprite square = WhiteSquare();
+    Paint([&](Painter& painter) {
+        painter.DrawSprite(square, {{50, 50}, {50, 90}}, {.mode = DrawMode::Tiled});
+        painter.DrawSprite({}, wholeScreen);
+        painter.DrawRibbon({{RibbonPoint{{5, 5}}, RibbonPoint{{5, 5}}}});
+        painter.FillPolygon({}, Color::White());
+        painter.Transform(Affine::Of({50, 50}, 45, {0, 1}));
+        painter.DrawSprite(square, wholeScreen);
+        painter.DrawText(TextLayout("x", {}, {}), {}, Color::White());
+    });
+    EXPECT_EQ(Count(black), 100 * 100);
+}
+
+TEST_F(PainterTest, AccentsDoNotMoveTheBaselineAndTheOutlineSurroundsTheLetters) {
+    const auto rowsWith = [&](Pixel ink) {
+        std::set<int> rows;
+        for (int index = 0; index < 100 * 100; ++index) {
+            if (At(index % 100, index / 100) == ink) rows.insert(index / 100);
+        }
+        return rows.empty() ? glm::ivec2(0) : glm::ivec2(*rows.begin(), *rows.rbegin());
+    };
+    const auto write = [&](const char* text) {
+        const TextLayout layout(text, {.size = 60, .outline = 6}, wholeScreen.max);
+        Paint([&](Painter& painter) { painter.DrawText(layout, {}, Color::White(), {1, 0, 0}); });
+        return rowsWith(white);
+    };
+    const glm::ivec2 plain = write("Z");
+    EXPECT_NEAR(plain[0] + plain[1], 99, 2) << "capitals sit in the middle";
+    EXPECT_NEAR(plain[0] - rowsWith(red)[0], 6, 1);
+    EXPECT_NEAR(rowsWith(red)[1] - plain[1], 6, 1);
+
+    const glm::ivec2 accented = write("Ż");
+    EXPECT_EQ(accented[0], plain[0]);
+    EXPECT_GT(accented[1], plain[1] + 5);
+}
+
+TEST_F(PainterTest, AGrowingPictureIsRasterisedAFewTimesAndNeverTooSmall) {
+    const Sprite sprite = WhiteSquare();
+    std::set<const TextureData*> rasters;
+    for (float width = 200; width < 400; ++width) {
+        const Texture texture = sprite.TextureFor({width, 1});
+        EXPECT_GE(texture.Size().x, width);
+        rasters.insert(texture.Data());
+    }
+    EXPECT_LE(rasters.size(), 3U);
+}
+
+TEST_F(PainterTest, BrokenPicturesNameTheirFile) {
+    const std::pair<const char*, const char*> files[] = {
+        {"Cut.svg", R"(<svg width="5" height="5"><path d=)"},
+        {"Sizeless.svg", R"(<svg stroke-width="5" height="5"></svg>)"},
+        {"Flat.svg", R"(<svg width="0" height="5"></svg>)"},
+        {"Border.svg", R"(<svg width="5" height="5" data-border="1 2"></svg>)"},
+        {"Text.png", "no picture"},
+    };
+    for (const auto& [file, content] : files) {
+        AddAsset(file, content);
+        const std::string path = std::filesystem::path(file).stem();
+        EXPECT_THAT([&] { Sprite::Load(path); }, ThrowsMessage<ContentError>(HasSubstr(file)));
+    }
+    EXPECT_THAT([] { Sprite::Load("Not/There"); }, ThrowsMessage<ContentError>(HasSubstr("Not/There")));
+}
+
+TEST_F(PainterTest, DecodingTakesOnlyBitmapsWithinTheLimit) {
+    const Pixel halfRed{128, 0, 0, 128};
+    Bitmap(40, 10, halfRed).SavePng(scratch.Path() / "picture.png");
+    const std::string png = ReadWholeFile(scratch.Path() / "picture.png");
+
+    EXPECT_EQ(Sprite::Decode(png, 40).Size(), Vec2(40, 10));
+    EXPECT_EQ(Texture::Decode(png).Pixels().At(3, 3), halfRed);
+    EXPECT_FALSE(Sprite::Decode(png, 39));
+    EXPECT_FALSE(Sprite::Decode(png.substr(0, 40)));
+    EXPECT_FALSE(Sprite::Decode("\xff\xd8\xff\xe0\x7f"));
+    EXPECT_FALSE(Sprite::Decode(R"(<svg width="5" height="5"></svg>)"));
+
+    const std::string jpeg = ReadWholeFile(TestsFolder() / "assets/Pictures/Photo.jpg");
+    EXPECT_EQ(Sprite::Decode(jpeg, 24).Size(), Vec2(16, 24));
+    EXPECT_FALSE(Sprite::Decode(jpeg, 23));
+}
+
+TEST(RasterCacheTest, ForgetsTheLongestUnusedWhenOverBudget) {
+    RasterCache<char> cache(200);
+    std::string made;
+    for (const char key : std::string("abacab")) {
+        cache.Get(key, [&] {
+            made += key;
+            return Bitmap(10, 10);
+        });
+    }
+    EXPECT_EQ(made, "abcb");
+}
+
+}  // namespace
+}  // namespace gridlash
