@@ -12,6 +12,7 @@
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
 #include "frame/utilities/SceneHelpers.h"
+#include "gameplay/mechanisms/LaserEffector.h"
 #include "services/analytics/SocialAnalyticsController.h"
 
 namespace gridlash {
@@ -49,6 +50,7 @@ void RegisterGameComponents() {
     // Goals and props
 
     // Mechanisms
+    Add<LaserEffector>();
 
     // Shared screen parts
 
