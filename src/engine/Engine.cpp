@@ -4,12 +4,13 @@
 #include "engine/core/Input.h"
 #include "engine/core/Later.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 
 namespace gridlash {
 
-Engine::Engine(std::vector<std::filesystem::path> assetFolders) {
+Engine::Engine(std::vector<std::filesystem::path> assetFolders) : physics(std::make_unique<PhysicsWorld>()) {
     Resources::SetFolders(std::move(assetFolders));
     Layers::Load();
     RegisterEngineComponents();
@@ -35,6 +36,7 @@ void Engine::Update(double realSeconds) {
     Scene::StartNewComponents();
     Tweens::Advance();
     Scene::Run(Phase::Animate);
+    physics->Interpolate(static_cast<float>(unsimulatedTime / Time::PhysicsStep()));
     Scene::Run(Phase::LateFrame);
 
     Scene::DestroyDoomed();
@@ -47,6 +49,7 @@ void Engine::RunPhysicsSteps() {
         unsimulatedTime -= Time::PhysicsStep();
         RunningRoutine::BeginPhysicsStep();
         Scene::Run(Phase::PhysicsStep);
+        physics->Step(Time::PhysicsStep());
         RunningRoutine::ResumeForPhysicsStep();
     }
 }
@@ -54,6 +57,7 @@ void Engine::RunPhysicsSteps() {
 void Engine::FinishFrame() {
     if (!Scene::HasLoadRequest()) return;
     Scene::Unload();
+    physics->Restart();
     unsimulatedTime = 0;
     Scene::LoadRequested();
 }

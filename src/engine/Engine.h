@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace gridlash {
+
+class PhysicsWorld;
 
 /// Brings the engine's parts up and down, and knows the order of a frame. There is one at a time.
 class Engine {
@@ -22,6 +25,7 @@ public:
 private:
     void RunPhysicsSteps();
 
+    std::unique_ptr<PhysicsWorld> physics;
     /// Game time that has passed and is not simulated yet.
     double unsimulatedTime = 0;
 };

@@ -3,6 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/PointEffector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,6 +20,12 @@ void RegisterEngineComponents() {
     using ComponentRegistry::Add;
 
     // Physics
+    Add<BoxCollider>();
+    Add<CircleCollider>();
+    Add<HingeJoint>();
+    Add<PointEffector>();
+    Add<PolygonCollider>();
+    Add<Rigidbody>();
 
     // Drawing
     Add<Camera>();
