@@ -11,6 +11,7 @@
 #include "frame/levels/GameModeDataManager.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
+#include "frame/utilities/FPSDisplay.h"
 #include "frame/utilities/SceneHelpers.h"
 #include "gameplay/mechanisms/LaserEffector.h"
 #include "services/analytics/SocialAnalyticsController.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
     Add<Vector2Event>();
     Add<LoadingSceneController>();
     Add<SocialAnalyticsController>();
+    Add<FPSDisplay>();
 
     // Sound
     Add<AudioController>();

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <cctype>
+
 #include "engine/core/Resources.h"
 #include "engine/core/Text.h"
 
@@ -19,6 +21,16 @@ void Override(std::string_view assignment) {
     values[name] = value;
 }
 
+std::string FileAddress(const std::filesystem::path& file) {
+    std::string address = "file://";
+    for (const unsigned char letter : std::filesystem::canonical(file).string()) {
+        const bool plain =
+            std::isalnum(letter) || std::string_view("/-._~").find(letter) != std::string_view::npos;
+        address += plain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
+    }
+    return address;
+}
+
 }  // namespace
 
 void Load(const std::vector<std::string>& overrides) {
@@ -33,6 +45,12 @@ const Json& Value(std::string_view name) {
     const Json* value = values.Find(name);
     if (!value) throw ContentError("settings.json: there is no setting \"{}\"", name);
     return *value;
+}
+
+std::string Link(std::string_view name) {
+    const std::string link = Get(name);
+    const auto page = Resources::Find(link, "");
+    return page ? FileAddress(*page) : link;
 }
 
 }  // namespace gridlash::Settings

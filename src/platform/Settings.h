@@ -21,4 +21,7 @@ T Get(std::string_view name) {
     return Within(fmt::format("settings.json: {}", name), [&] { return FromJson<T>(value); });
 }
 
+/// An address to open. A setting that names a page among the assets gives the address of that file.
+std::string Link(std::string_view name);
+
 }  // namespace gridlash::Settings

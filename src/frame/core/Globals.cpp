@@ -46,12 +46,12 @@ void Globals::OnCreate() {
 
 void Globals::ReadSettings() {
     applicationId = Settings::Get<int>("applicationId");
-    privacyPolicyLink = Settings::Get("privacyPolicyLink");
-    ourGamesLink_Android = Settings::Get("ourGamesLink_Android");
-    ourGamesLink_IOS = Settings::Get("ourGamesLink_IOS");
-    fanpageLink = Settings::Get("fanpageLink");
-    fanpageApplication = Settings::Get("fanpageApplication");
-    rateAppLink_Android = Settings::Get("rateAppLink_Android");
+    privacyPolicyLink = Settings::Link("privacyPolicyLink");
+    ourGamesLink_Android = Settings::Link("ourGamesLink_Android");
+    ourGamesLink_IOS = Settings::Link("ourGamesLink_IOS");
+    fanpageLink = Settings::Link("fanpageLink");
+    fanpageApplication = Settings::Link("fanpageApplication");
+    rateAppLink_Android = Settings::Link("rateAppLink_Android");
     unlockAll = Settings::Get<bool>("unlockAll");
 }
 

@@ -1,5 +1,6 @@
 #include "frame/levels/LevelData.h"
 
+#include "engine/core/Saturating.h"
 #include "frame/core/GameData.h"
 
 namespace gridlash {
@@ -13,7 +14,7 @@ void LevelData::Describe(Type<LevelData>& type) {
 }
 
 int LevelData::AllBullets() const {
-    return goldBulletCount + GameData::NORMAL_BULLETS;
+    return SaturatingAdd(goldBulletCount, GameData::NORMAL_BULLETS);
 }
 
 }  // namespace gridlash

@@ -1,0 +1,224 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "engine/core/Random.h"
+#include "engine/storage/DES.h"
+#include "frame/levels/GameModeData.h"
+#include "frame/levels/GameProgress.h"
+#include "frame/profile/PlayerCurrency.h"
+#include "frame/profile/UserPreferences.h"
+#include "support/GameTest.h"
+
+namespace gridlash {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view profileKey = "profile1";
+constexpr std::string_view progressKey = "progres2";
+
+/// Every key, in the order of the file, with values that no new profile has.
+const std::string fullProfile =
+    R"({"music":false,"sound":false,"blood":false,"vibration":false,"displayedInterstitialAdsNumber":1,)"
+    R"("watchedV4VCAdsNumber":2,"completedGamesNumber":3,"gameRestarts":4,"gameRuns":5,"levelsCompleted":6,)"
+    R"("gameRated":true,"rateAppsShowed":7,"money":8,"gems":9,"playerName":"Żaneta","userId":"u",)"
+    R"("saveDate":"2026-06-01 12:00:00","RODOAccepted":true,"showNewTagOnKillingSpreeGameMode":false,)"
+    R"("showNewTagOnBombsGameMode":false,"totalPlayTime":{"_hours":1,"_minutes":2,"_seconds":3},)"
+    R"("achievements":[{"GPGSName":"n","GPGSId":"i","revealed":true,"completionValue":0.1,)"
+    R"("valueNeededToUnlock":2.5,"isRewardClaimed":true,"coinsReward":1,"lastSaved":"then"}],)"
+    R"("cabinets":[{"isCurrent":true,"isCompleted":true,"achievementGPGSIds":["i"]}],)"
+    R"("lootBoxesInInventory":{"lootBoxes":[{"slotId":2,"state":1,"lootBoxType":3,)"
+    R"("openingsCountWhenClickedToUnbox":4000000000,"unboxingBeginTime":639159120000000001}]},)"
+    R"("lootBoxesOpenCounter":{"openingCounters":[{"lootBoxType":2,"openCount":5}]},)"
+    R"("unlockedSkinsNames":["old"],"unlockedSkinsIds":["Hair_skin001"],)"
+    R"("equippedSkins":[{"type":6,"name":"skin001"}],"visitedBonusLevelIDs":[3],"coinsAdsWatched":2})";
+
+const std::string someProgress =
+    R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false},)"
+    R"({"absoluteLevelId":2,"levelScore":0,"isLocked":false}]})";
+
+/// One to three random slips: a changed byte, a cut, a repeat, or a piece that means something to a parser.
+std::string Mutated(std::string text, RandomGenerator& random) {
+    static const std::vector<std::string> pieces = {"null", "-", "2147483647", "e400", "[", "]", "{",   "}",
+                                                    "\"",   "=", "\n",         ",",    ".", "(", "\xff"};
+    for (int slips = random.Between(1, 3); slips > 0 && !text.empty(); --slips) {
+        const int at = random.Index(text.size());
+        switch (random.Between(0, 3)) {
+            case 0:
+                text[at] = static_cast<char>(random.Between(0, 255));
+                break;
+            case 1:
+                text.erase(at, random.Between(1, 40));
+                break;
+            case 2:
+                text.insert(at, text.substr(at, random.Between(1, 40)));
+                break;
+            default:
+                text.insert(at, pieces[random.Index(pieces.size())]);
+        }
+    }
+    return text;
+}
+
+class SavedGamesTest : public GameTest {
+protected:
+    SavedGamesTest() {
+        options.settings = {fmt::format("profileKey={}", profileKey),
+                            fmt::format("progressKey={}", progressKey)};
+    }
+
+    void StartWithoutLaunch() {
+        options.settings.emplace_back("firstScene=Empty");
+        Launch();
+    }
+
+    /// `direction` is -e or -d.
+    std::string OpenSsl(std::string_view direction, std::string_view key, const std::string& input) {
+        WriteTestFile(scratch.Path() / "in", input);
+        const std::string command = fmt::format(
+            "openssl enc -des-cbc -provider legacy -provider default -a -A {0} -K {1:02x} -iv {1:02x} "
+            "-in '{2}/in' -out '{2}/out'",
+            direction, fmt::join(key, ""), scratch.Path().native());
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return ReadWholeFile(scratch.Path() / "out");
+    }
+
+    /// Whatever is in the file, loading must keep those bytes, in place or aside, and report the latter.
+    void LoadMutations(const fs::path& file, const std::string& json, std::string_view key,
+                       const std::function<void()>& load) {
+        constexpr int rounds = 400;
+        const fs::path aside = file.native() + ".damaged";
+        RandomGenerator random(7);
+        int refused = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const std::string bytes = round % 4 == 0 ? Mutated(DES::EncryptToBase64(json, key), random)
+                                                     : DES::EncryptToBase64(Mutated(json, random), key);
+            WriteTestFile(file, bytes);
+            errors.clear();
+            load();
+            ASSERT_EQ(ReadWholeFile(errors.empty() ? file : aside), bytes) << "round " << round;
+            refused += fs::remove(aside);
+        }
+        EXPECT_GT(refused, 0);
+        EXPECT_LT(refused, rounds);
+    }
+
+    const fs::path profileFile = options.dataFolder / "userPreferences.dat";
+    const fs::path progressFile = options.dataFolder / "pgrs_1.bin";
+};
+
+TEST_F(SavedGamesTest, AProfileMadeWithOpensslIsLoadedAndSavedUnchanged) {
+    WriteTestFile(profileFile, OpenSsl("-e", profileKey, fullProfile));
+    StartWithoutLaunch();
+    UserPreferences& preferences = *UserPreferences::instance();
+    Wait(0.1);
+    EXPECT_EQ(preferences.playerData.lootBoxesInInventory.lootBoxes.at(0)->unboxingBeginTime,
+              639159120000000001);
+
+    fs::remove(profileFile);
+    preferences.Save();
+    EXPECT_THAT(ReadWholeFile(profileFile), testing::MatchesRegex("[A-Za-z0-9+/]+=*"));
+    EXPECT_EQ(OpenSsl("-d", profileKey, ReadWholeFile(profileFile)), fullProfile);
+}
+
+TEST_F(SavedGamesTest, ProgressGoesThroughOpensslBothWays) {
+    WriteTestFile(progressFile, OpenSsl("-e", progressKey, someProgress));
+    StartWithoutLaunch();
+    GameProgress::instance()->SetProgress(GameMode::Standard, 2, 3);
+
+    EXPECT_EQ(OpenSsl("-d", progressKey, ReadWholeFile(progressFile)),
+              R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false},)"
+              R"({"absoluteLevelId":2,"levelScore":3,"isLocked":false},)"
+              R"({"absoluteLevelId":3,"levelScore":0,"isLocked":false}]})");
+}
+
+TEST_F(SavedGamesTest, MissingKeysKeepTheirDefaultsAndStrangeOnesAreIgnored) {
+    WriteTestFile(profileFile,
+                  DES::EncryptToBase64(R"({"money": 7, "wings": [1], "cabinets": null})", profileKey));
+    Launch();
+    EXPECT_EQ(PlayerCurrency::Money(), 7);
+    EXPECT_EQ(PlayerCurrency::Gems(), 30);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(SavedGamesTest, DamagedFilesAreKeptAsideAndTheGameStartsAfresh) {
+    const std::string foreignProfile = DES::EncryptToBase64(fullProfile, "otherkey");
+    WriteTestFile(profileFile, foreignProfile);
+    WriteTestFile(options.dataFolder / "userPreferences.dat.damaged", "from last time");
+    WriteTestFile(progressFile, "not even Base64!");
+    Launch();
+
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("userPreferences.dat is damaged"),
+                                             HasSubstr("pgrs_1.bin is damaged")));
+    EXPECT_EQ(ReadWholeFile(options.dataFolder / "userPreferences.dat.damaged"), "from last time");
+    EXPECT_EQ(ReadWholeFile(options.dataFolder / "userPreferences.dat.damaged2"), foreignProfile);
+    EXPECT_EQ(ReadWholeFile(options.dataFolder / "pgrs_1.bin.damaged"), "not even Base64!");
+    EXPECT_EQ(PlayerCurrency::Money(), 500);
+    EXPECT_TRUE(GameProgress::instance()->GetProgress(GameMode::Standard).IsUnlocked());
+}
+
+TEST_F(SavedGamesTest, AnUnreadableFileStopsTheGameAndStaysInPlace) {
+    for (const fs::path& file : {profileFile, progressFile}) {
+        // Unlike a permission, this I/O error also holds for root.
+        fs::create_symlink("/proc/self/mem", file);
+        const DriveResult result = Drive("wait 3");
+        EXPECT_NE(result.status, 0);
+        EXPECT_THAT(result.log, HasSubstr(file.native() + " cannot be read"));
+        EXPECT_TRUE(fs::is_symlink(file));
+        fs::remove(file);
+    }
+}
+
+TEST_F(SavedGamesTest, AKeyOfTheWrongLengthStopsTheGameWithoutBlamingTheFile) {
+    WriteTestFile(progressFile, "anything");
+    const DriveResult result = Drive("wait 3", "--set progressKey=short");
+    EXPECT_NE(result.status, 0);
+    EXPECT_THAT(result.log, HasSubstr("\"progressKey\" must have 8 characters"));
+    EXPECT_EQ(ReadWholeFile(progressFile), "anything");
+}
+
+TEST_F(SavedGamesTest, TheGameGoesOnWhenItCannotSave) {
+    StartWithoutLaunch();
+    fs::remove_all(options.dataFolder);
+    UserPreferences::instance()->Save();
+    GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
+
+    EXPECT_TRUE(Logged("userPreferences.dat could not be written"));
+    EXPECT_TRUE(Logged("pgrs_1.bin could not be written"));
+    EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 3);
+}
+
+TEST_F(SavedGamesTest, NoMutationOfASavedFileCrashesOrLosesIt) {
+    StartWithoutLaunch();
+    LoadMutations(profileFile, fullProfile, profileKey, [] {
+        PlayerData profile = UserPreferences::instance()->LoadFromFile();
+        profile.totalPlayTime.AddSeconds(10);
+        EXPECT_NO_THROW(ParseRecord<PlayerData>(ToJson(profile).Dump()));
+    });
+    LoadMutations(progressFile, someProgress, progressKey, [] {
+        const int stars = GameModeProgress::Build(GameMode::Standard).GetStarsInMode();
+        EXPECT_TRUE(stars >= 0 && stars <= 3 * maxLevelStars) << stars;
+    });
+}
+
+TEST_F(SavedGamesTest, NoMutationOfATableCrashesOrLosesTheLevelsBeforeIt) {
+    StartWithoutLaunch();
+    const std::string sound = "[Level_1]\nworldId=1\nlevelId=1\ngoldBullets=2\nwinCondition=Kill\n";
+    const std::string rest =
+        "[Level_2]\nworldId=1\nlevelId=2\ngoldBullets=1\nwinCondition=Goal\n"
+        "[World_1]\nworldName=Park\nstarsToUnlock=1,000\n";
+    RandomGenerator random(7);
+    for (int round = 0; round < 1000; ++round) {
+        AddAsset("Table.ini", sound + Mutated(rest, random));
+        const GameModeData data(GameMode::Standard, "Table", "Table");
+        ASSERT_THAT(data.GetLevelsDetailsString(), testing::StartsWith("Lvl:111 Bullets:5(2)\n")) << round;
+    }
+}
+
+}  // namespace
+
+}  // namespace gridlash
