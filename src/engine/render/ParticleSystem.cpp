@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/physics/Physics.h"
+
 namespace gridlash {
 namespace {
 
-constexpr Vec2 worldGravity{0, -9.81f};
 constexpr float fullTurn = 360;
 constexpr float shortestRun = 0.01f;
 constexpr std::size_t mostParticles = 1000;
@@ -181,7 +182,7 @@ void ParticleSystem::Emit(float age, Vec2 shift, Spread shareOfArc) {
 
     const Affine matrix = Owner().DrawnMatrix();
     const Affine toSpace = worldSpace ? matrix : Affine();
-    const Vec2 gravity = worldGravity * gravityModifier * ScaleOf(matrix);
+    const Vec2 gravity = Physics::Gravity() * gravityModifier * ScaleOf(matrix);
     particles.push_back({
         .birth = clock - age,
         .lifetime = Pick(startLifetime),
