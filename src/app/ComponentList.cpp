@@ -14,6 +14,17 @@
 #include "frame/utilities/FPSDisplay.h"
 #include "frame/utilities/SceneHelpers.h"
 #include "gameplay/mechanisms/LaserEffector.h"
+#include "screens/common/CanvasPanelAnimation.h"
+#include "screens/common/CanvasScalerMatchToAspectRation.h"
+#include "screens/common/CustomElementScaler.h"
+#include "screens/common/FitRectToChild.h"
+#include "screens/common/LoadingCanvasController.h"
+#include "screens/common/NotchAdjustments.h"
+#include "screens/common/PopUpPanelAnimator.h"
+#include "screens/common/SmallPanelBehavior.h"
+#include "screens/common/UI_FoldoutPanel.h"
+#include "screens/common/UI_RotatingElement.h"
+#include "screens/common/UI_SquishingTransform.h"
 #include "services/analytics/SocialAnalyticsController.h"
 
 namespace gridlash {
@@ -55,6 +66,20 @@ void RegisterGameComponents() {
     Add<LaserEffector>();
 
     // Shared screen parts
+    Add<LoadingCanvasController>();
+    Add<CanvasPanelAnimation>();
+    Add<PopUpPanelAnimator>();
+    Add<SmallPanelBehavior>();
+    Add<CanvasScalerMatchToAspectRation>();
+    Add<CustomElementScaler>();
+    Add<CustomElementScalerThickAndThin>();
+    Add<FitRectToChild>();
+    Add<LevelPickerNotchAdjustment>();
+    Add<MainMenuLogoNotchAdjustment>();
+    Add<GameRoomUINotchAdjustment>();
+    Add<UI_FoldoutPanel>();
+    Add<UI_RotatingElement>();
+    Add<UI_SquishingTransform>();
 
     // Level screen and end panels
 

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutRule.h"
 
 namespace gridlash {
 
@@ -28,6 +29,8 @@ void Engine::Update(double realSeconds) {
     Input::BeginFrame();
     RunDueActions();
     Scene::StartNewComponents();
+    pointerRouter.Route();
+    Scene::StartNewComponents();
 
     RunPhysicsSteps();
 
@@ -41,6 +44,7 @@ void Engine::Update(double realSeconds) {
 
     Scene::DestroyDoomed();
     Scene::StartNewComponents();
+    LayoutRule::ApplyAll();
 }
 
 void Engine::RunPhysicsSteps() {
@@ -60,6 +64,7 @@ void Engine::FinishFrame() {
     physics->Restart();
     unsimulatedTime = 0;
     Scene::LoadRequested();
+    LayoutRule::ApplyAll();
 }
 
 }  // namespace gridlash

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/PointerRouter.h"
+
 namespace gridlash {
 
 class PhysicsWorld;
@@ -26,6 +28,8 @@ private:
     void RunPhysicsSteps();
 
     std::unique_ptr<PhysicsWorld> physics;
+    PointerRouter pointerRouter;
+
     /// Game time that has passed and is not simulated yet.
     double unsimulatedTime = 0;
 };

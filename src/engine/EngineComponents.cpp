@@ -13,6 +13,16 @@
 #include "engine/render/SpriteShape.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 
 namespace gridlash {
 
@@ -38,6 +48,22 @@ void RegisterEngineComponents() {
     Add<WorldText>();
 
     // UI
+    Add<Button>();
+    Add<Canvas>();
+    Add<CanvasGroup>();
+    Add<GridLayout>();
+    Add<HorizontalLayout>();
+    Add<Image>();
+    Add<Label>();
+    Add<Mask>();
+    Add<PointerTrigger>();
+    Add<RawImage>();
+    Add<RectTransform>();
+    Add<SafeArea>();
+    Add<ScrollView>();
+    Add<Slider>();
+    Add<TextFitter>();
+    Add<VerticalLayout>();
 
     // Animation
     Add<Animator>();

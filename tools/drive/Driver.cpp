@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drive/Inspection.h"
+#include "drive/TapAim.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
@@ -14,6 +15,7 @@ namespace gridlash {
 namespace {
 
 constexpr double defaultLimit = 10;
+constexpr double tapLimit = 5;
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Driver::framesPerSecond));
@@ -60,6 +62,9 @@ void Driver::RunLine(ScriptLine& line) {
         Wait(line.Number());
     } else if (command == "until" || command == "gone") {
         WaitForTarget(line, command == "until");
+    } else if (command == "tap") {
+        const std::string target = line.Word();
+        Tap(target, line.AtEnd() ? std::nullopt : std::optional(static_cast<int>(line.Number())));
     } else if (command == "press") {
         Press(FromScriptPixels(line.Point()));
     } else if (command == "move") {
@@ -113,6 +118,13 @@ void Driver::WaitForTarget(ScriptLine& line, bool present) {
     const double limit = line.NumberOr(defaultLimit);
     if (WaitFor([&] { return Inspection::Exists(target) == present; }, limit)) return;
     throw ScriptError(fmt::format("{} after {} s", present ? "not there" : "still there", limit));
+}
+
+void Driver::Tap(const std::string& target, std::optional<int> index) {
+    TapAim aim(target, index);
+    if (!WaitFor([&] { return aim.Settle(); }, tapLimit)) throw ScriptError(aim.Obstacle());
+    Press(aim.Point());
+    Release();
 }
 
 void Driver::Press(Vec2 position) {

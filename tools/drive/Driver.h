@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release();
+
+    /// Waits for a button, given by name or as "Type.Operation", and presses it. `index` counts the matching
+    /// ones from 0 in tree order; without it the first that can be pressed is taken.
+    void Tap(const std::string& target, std::optional<int> index = {});
 
     void OpenScene(const std::string& name);
 

@@ -42,8 +42,9 @@ public:
 private:
     void Gather(const Object& object, std::vector<Drawable>& list) {
         if (!object.IsActive()) return;
-        if (Overlay* overlay = object.Get<Overlay>()) {
-            if (overlay->IsRunning()) overlays.push_back(overlay);
+        if (object.Get<Overlay>()) {
+            std::ranges::copy_if(object.GetAllInChildren<Overlay>(), std::back_inserter(overlays),
+                                 &Overlay::IsRunning);
             return;
         }
         const SortingGroup* group = object.Get<SortingGroup>();

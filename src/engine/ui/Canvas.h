@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gridlash {
+
+/// Covers the screen and draws what is below it in tree order, for as long as it is enabled.
+/// A canvas inside another is a screen of its own, with its own sorting order.
+class Canvas : public Overlay {
+public:
+    static void Describe(Type<Canvas>& type);
+
+    /// Pixels of the screen to one unit.
+    float ScaleFactor() const;
+
+    /// The screen, in units.
+    Vec2 Size() const;
+
+    Vec2 ReferenceSize() const { return referenceSize; }
+
+    /// 0 keeps the reference width on every screen, 1 the reference height.
+    float Match() const { return match; }
+    void SetMatch(float widthOrHeight);
+
+    /// The frontmost object of this canvas that catches a press at that point.
+    Object* HitTest(Vec2 screenPoint) const;
+
+    void Draw(Painter& painter) override;
+
+private:
+    void OnCreate() override { FitScreen(); }
+    void OnEnable() override { FitScreen(); }
+    void OnLateFrame() override { FitScreen(); }
+    void FitScreen();
+
+    Vec2 referenceSize{1080, 1920};
+    float match = 0;
+};
+
+}  // namespace gridlash

@@ -1,0 +1,51 @@
+#include "screens/common/SlidingPanel.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace gridlash {
+namespace {
+
+constexpr float hiddenTopY = 250;
+
+}  // namespace
+
+void SlidingPanel::Describe(Type<SlidingPanel>& type) {
+    type.Needs<Canvas>();
+    type.Field("ShadowPanel", &SlidingPanel::ShadowPanel);
+    type.Field("ScalableContent", &SlidingPanel::ScalableContent);
+    type.Field("TopPanel", &SlidingPanel::TopPanel);
+    type.State("ScreenWidth", &SlidingPanel::ScreenWidth);
+    type.Operation("SetStartingAnimationValues", &SlidingPanel::SetStartingAnimationValues);
+    type.Operation("AnimatePanel", &SlidingPanel::AnimatePanel);
+}
+
+void SlidingPanel::SetStartingAnimationValues() {
+    ScreenWidth = Require<Canvas>().Size().x;
+    FadingTween(0);
+    SlidingTween(HiddenX());
+    if (TopPanel) SlidingTopTween(hiddenTopY);
+}
+
+void SlidingPanel::AnimatePanel(bool goesIn) {
+    FadeShadow(goesIn ? 0.4f : 0.2f, goesIn ? 0 : 0.1f, goesIn);
+    SlideTopPanel(0.3f, 0, goesIn);
+    SlideSections(goesIn ? 0.4f : 0.2f, 0, goesIn);
+}
+
+void SlidingPanel::FadeShadow(float time, float delay, bool fadesIn) {
+    StartTween({ShadowPanel->alpha, fadesIn ? 1.0f : 0.0f, time, delay, Ease::Linear},
+               &SlidingPanel::FadingTween);
+}
+
+void SlidingPanel::SlideTopPanel(float time, float delay, bool slidesIn) {
+    if (!TopPanel) return;
+    StartTween({TopPanel->AnchoredPosition().y, slidesIn ? 0 : hiddenTopY, time, delay, Ease::OutCubic},
+               &SlidingPanel::SlidingTopTween);
+}
+
+void SlidingPanel::SlideSections(float time, float delay, bool slidesIn) {
+    StartTween({ScalableContent->AnchoredPosition().x, slidesIn ? 0 : HiddenX(), time, delay, Ease::OutQuad},
+               &SlidingPanel::SlidingTween);
+}
+
+}  // namespace gridlash

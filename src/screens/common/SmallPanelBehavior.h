@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "frame/core/BackManager.h"
+
+namespace gridlash {
+
+/// A small pop-up over a darkened background, closed by its button or the back key.
+class SmallPanelBehavior : public Component, public IBackAction {
+public:
+    /// What becomes of the object once it has closed.
+    enum class CloseType { Destroy, Disable };
+
+    static void Describe(Type<SmallPanelBehavior>& type);
+
+    void Open();
+    void Close();
+    void OnBackAction() override { Close(); }
+
+private:
+    void OnStart() override;
+    void OnDarkenTween(float alpha) { backgroundImage->SetAlpha(alpha); }
+    void OnPoppingTween(float size) { panelTransform->SetLocalScale(Vec2(size)); }
+    void OnPanelPopOutCompleted();
+
+    CloseType closeType = CloseType::Destroy;
+    Handle<Image> backgroundImage;
+    Handle<Object> panelTransform;
+};
+
+}  // namespace gridlash
