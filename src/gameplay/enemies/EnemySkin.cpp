@@ -1,0 +1,19 @@
+#include "gameplay/enemies/EnemySkin.h"
+
+namespace gridlash {
+
+void EnemySkin::Describe(Type<EnemySkin>& type) {
+    type.Field("enemyAtlasType", &EnemySkin::enemyAtlasType);
+    type.Field("skinParts", &EnemySkin::skinParts);
+    type.Operation("SetSkin", &EnemySkin::SetSkin);
+}
+
+void EnemySkin::SetSkin(const SpriteAtlas& atlas) {
+    for (const auto& part : skinParts) {
+        const std::string name = part->sprite.Name();
+        part->sprite = atlas.GetSprite(name);
+        if (!part->sprite) throw ContentError("{}: the atlas has no picture \"{}\"", Owner().Path(), name);
+    }
+}
+
+}  // namespace gridlash
