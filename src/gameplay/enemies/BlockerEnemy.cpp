@@ -1,0 +1,43 @@
+#include "gameplay/enemies/BlockerEnemy.h"
+
+#include "engine/scene/Scene.h"
+#include "frame/audio/AudioController.h"
+#include "frame/core/GameActions.h"
+
+namespace gridlash {
+
+void BlockerEnemy::Describe(Type<BlockerEnemy>& type) {
+    type.Extends<EnemyController>();
+    type.Field("animator", &BlockerEnemy::animator);
+    type.Field("linesParticles", &BlockerEnemy::linesParticles);
+    type.Field("ballDestructionParticles", &BlockerEnemy::ballDestructionParticles);
+    type.Field("ballSpriteRenderer", &BlockerEnemy::ballSpriteRenderer);
+    type.State("animationInProgress", &BlockerEnemy::animationInProgress);
+    type.Operation("OnBulletHit", &BlockerEnemy::OnBulletHit);
+    type.Operation("AnimationEnded", &BlockerEnemy::AnimationEnded);
+}
+
+void BlockerEnemy::OnCreate() {
+    EnemyController::OnCreate();
+}
+
+void BlockerEnemy::OnBulletHit(Handle<Collider> ball) {
+    if (!animationInProgress) BeginEating(*ball->Body());
+    animator->SetTrigger("EatBall");
+    ball->Owner().Destroy();
+}
+
+void BlockerEnemy::BeginEating(const Rigidbody& ball) {
+    GameActions::OnGoalkeeperEatBall();
+
+    const bool faceRight = ball.Velocity().x < 0;
+    if (Owner().WorldMatrix().IsMirrored() != faceRight) Owner().SetLocalScale(Owner().LocalScale() * Vec2(-1, 1));
+
+    ballDestructionParticles->Owner().SetPosition(ball.Owner().Position() + ball.Velocity() * Time::PhysicsStep());
+    ballDestructionParticles->Play();
+    linesParticles->Play();
+    AudioController::instance()->Play("snd_ball_eater");
+    animationInProgress = true;
+}
+
+}  // namespace gridlash

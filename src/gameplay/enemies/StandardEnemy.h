@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gameplay/enemies/EnemyController.h"
+
+namespace gridlash {
+
+/// An opponent whom one ball knocks out.
+class StandardEnemy : public EnemyController {
+public:
+    static void Describe(Type<StandardEnemy>& type);
+
+    void OnBulletHitEnemy(Handle<Collider> ball);
+};
+
+}  // namespace gridlash
