@@ -56,8 +56,8 @@ void NPCEntity::OnFrame() {
 }
 
 void NPCEntity::OnContactBegin(const Contact& contact) {
-    const int layer = contact.other.Owner().Layer();
-    const float speed = glm::length(contact.relativeVelocity);
+    const int layer = contact.OtherLayer();
+    const float speed = contact.Speed();
     if (speed < killEnemyVelocityThreshold || IsHarmlessToTouch(layer)) return;
 
     const DeathCause cause = layer == GameData::ENEMY_LAYER() ? DeathCause::OtherEnemy : DeathCause::OtherObject;

@@ -27,7 +27,7 @@ void ReflectShield::OnTriggerEnter(Collider& other) {
 }
 
 void EnemyCoachBoardHitDetector::OnContactBegin(const Contact& contact) {
-    if (contact.other.Owner().Layer() == GameData::BULLET_LAYER()) GameActions::OnCoachBoardHit();
+    if (contact.OtherLayer() == GameData::BULLET_LAYER()) GameActions::OnCoachBoardHit();
 }
 
 }  // namespace gridlash

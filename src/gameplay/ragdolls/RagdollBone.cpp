@@ -37,14 +37,13 @@ void RagdollBone::EnableBone() {
 }
 
 void RagdollBone::AddHinge() {
-    // A hinge measures from the pose it is made in, and in the world's sense of turning.
+    // A hinge measures from the pose it is made in.
     const float lower = boneAngleLimitMin - Owner().LocalRotation();
     const float upper = boneAngleLimitMax - Owner().LocalRotation();
-    const bool mirrored = Owner().WorldMatrix().IsMirrored();
     const Object* above = ParentRig ? ParentRig.Get() : Owner().Parent();
 
     auto& hinge = Owner().Add<HingeJoint>();
-    hinge.SetLimits(mirrored ? -upper : lower, mirrored ? -lower : upper);
+    hinge.SetLimits(lower, upper);
     hinge.Connect(above ? above->Get<Rigidbody>() : nullptr);
 }
 
