@@ -13,6 +13,27 @@
 #include "frame/profile/UserPreferences.h"
 #include "frame/utilities/FPSDisplay.h"
 #include "frame/utilities/SceneHelpers.h"
+#include "gameplay/enemies/StandardEnemy.h"
+#include "gameplay/enemies/ArmoredEnemy.h"
+#include "gameplay/enemies/BlockerEnemy.h"
+#include "gameplay/enemies/MedicEnemy.h"
+#include "gameplay/enemies/RunnerEnemy.h"
+#include "gameplay/enemies/JudgeController.h"
+#include "gameplay/enemies/NPCEntity.h"
+#include "gameplay/enemies/EnemyTriggerCollider.h"
+#include "gameplay/enemies/ReflectShield.h"
+#include "gameplay/enemies/EnemyAnimation.h"
+#include "gameplay/enemies/AnimationEvents.h"
+#include "gameplay/enemies/EnemySkin.h"
+#include "gameplay/enemies/EnemiesSkinsSetter.h"
+#include "gameplay/enemies/EnemiesShotWithOneBullet.h"
+#include "gameplay/ragdolls/Ragdoll2D.h"
+#include "gameplay/ragdolls/RagdollBone.h"
+#include "gameplay/ragdolls/RagdollPreloader.h"
+#include "gameplay/ragdolls/HealthPack.h"
+#include "gameplay/ragdolls/EnemyWound.h"
+#include "gameplay/ragdolls/WoundsManager.h"
+#include "gameplay/ragdolls/HitEmmiter.h"
 #include "gameplay/mechanisms/LaserEffector.h"
 #include "screens/common/CanvasPanelAnimation.h"
 #include "screens/common/CanvasScalerMatchToAspectRation.h"
@@ -59,6 +80,28 @@ void RegisterGameComponents() {
     // Player, shots and effects
 
     // Enemies and ragdolls
+    Add<StandardEnemy>();
+    Add<ArmoredEnemy>();
+    Add<BlockerEnemy>();
+    Add<MedicEnemy>();
+    Add<RunnerEnemy>();
+    Add<JudgeController>();
+    Add<NPCEntity>();
+    Add<EnemyTriggerCollider>();
+    Add<ReflectShield>();
+    Add<EnemyCoachBoardHitDetector>();
+    Add<EnemyAnimation>();
+    Add<AnimationEvents>();
+    Add<EnemySkin>();
+    Add<EnemiesSkinsSetter>();
+    Add<EnemiesShotWithOneBullet>();
+    Add<Ragdoll2D>();
+    Add<RagdollBone>();
+    Add<RagdollPreloader>();
+    Add<HealthPack>();
+    Add<EnemyWound>();
+    Add<WoundsManager>();
+    Add<HitEmmiter>();
 
     // Goals and props
 
