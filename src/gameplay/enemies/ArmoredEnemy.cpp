@@ -26,12 +26,12 @@ void ArmoredEnemy::OnStart() {
     EnemiesSkinsSetter::DressForCurrentWorld(*smallDude);
 }
 
-void ArmoredEnemy::OnBulletHit(Handle<Collider> ball) {
-    if (entity->IsDead() || ball->Body() == reboundingBall) return;
+void ArmoredEnemy::OnBulletHit(const Collider& ball) {
+    if (entity->IsDead() || ball.Body() == reboundingBall) return;
     if (hasArmor) {
-        BounceOffArmor(*ball->Body());
+        BounceOffArmor(*ball.Body());
     } else {
-        KnockOutWith(*ball);
+        KnockOutWith(ball);
     }
 }
 

@@ -10,7 +10,7 @@ class ArmoredEnemy : public EnemyController {
 public:
     static void Describe(Type<ArmoredEnemy>& type);
 
-    void OnBulletHit(Handle<Collider> ball);
+    void OnBulletHit(const Collider& ball);
     void KillEnemy(DeathCause cause) override;
 
 private:

@@ -21,10 +21,10 @@ void BlockerEnemy::OnCreate() {
     EnemyController::OnCreate();
 }
 
-void BlockerEnemy::OnBulletHit(Handle<Collider> ball) {
-    if (!animationInProgress) BeginEating(*ball->Body());
+void BlockerEnemy::OnBulletHit(const Collider& ball) {
+    if (!animationInProgress) BeginEating(*ball.Body());
     animator->SetTrigger("EatBall");
-    ball->Owner().Destroy();
+    ball.Owner().Destroy();
 }
 
 void BlockerEnemy::BeginEating(const Rigidbody& ball) {

@@ -12,7 +12,7 @@ class BlockerEnemy : public EnemyController {
 public:
     static void Describe(Type<BlockerEnemy>& type);
 
-    void OnBulletHit(Handle<Collider> ball);
+    void OnBulletHit(const Collider& ball);
 
     /// An event of the eating animation.
     void AnimationEnded() { animationInProgress = false; }

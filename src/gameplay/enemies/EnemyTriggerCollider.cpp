@@ -16,7 +16,7 @@ void EnemyTriggerCollider::OnTriggerEnter(Collider& other) {
     if (gotShot || other.Owner().Layer() != GameData::BULLET_LAYER()) return;
 
     if (headshotCollider && headshotCollider->Bounds().Overlaps(other.Bounds())) GameActions::OnEnemyHeadshot();
-    OnBulletHitEnemyTrigger.Invoke(&other);
+    OnBulletHitEnemyTrigger.Invoke(other);
     gotShot = true;
 }
 

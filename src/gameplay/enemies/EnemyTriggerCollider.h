@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
-#include "frame/utilities/Collider2DEvent.h"
+#include "frame/utilities/Events.h"
 
 namespace gridlash {
 

@@ -18,11 +18,11 @@ void JudgeController::OnCreate() {
     entity->OnDeadlyCollision.Add({this, &JudgeController::KillAndDestroyJudge});
 }
 
-void JudgeController::OnBulletHit(Handle<Collider> ball) {
+void JudgeController::OnBulletHit(const Collider& ball) {
     if (entity->IsDead()) return;
-    ball->Owner().Destroy();
+    ball.Owner().Destroy();
     animator->SetTrigger("BallHit");
-    entity->CreateRagdoll(*ball->Body());
+    entity->CreateRagdoll(*ball.Body());
     KillJudge();
     GameActions::OnJudgeHitWithBall();
 }

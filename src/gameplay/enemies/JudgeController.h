@@ -12,7 +12,7 @@ public:
     static void Describe(Type<JudgeController>& type);
 
     /// His object stays, for the animation that follows.
-    void OnBulletHit(Handle<Collider> ball);
+    void OnBulletHit(const Collider& ball);
 
     void KillJudge();
     void KillAndDestroyJudge(DeathCause cause);

@@ -12,7 +12,7 @@ class MedicEnemy : public EnemyController {
 public:
     static void Describe(Type<MedicEnemy>& type);
 
-    void OnBulletHitEnemy(Handle<Collider> ball) { KnockOutWith(*ball); }
+    void OnBulletHitEnemy(const Collider& ball) { KnockOutWith(ball); }
 
     /// Events of the throwing animation.
     void ThrowHealthPack();

@@ -11,7 +11,7 @@ class RunnerEnemy : public EnemyController {
 public:
     static void Describe(Type<RunnerEnemy>& type);
 
-    void OnBulletHitEnemy(Handle<Collider> ball) { KnockOutWith(*ball); }
+    void OnBulletHitEnemy(const Collider& ball) { KnockOutWith(ball); }
 
     /// Events of the turning animation.
     void StopAnimationCallback() { moveDirection *= stoppingSpeedMultiplier; }

@@ -9,9 +9,9 @@ void StandardEnemy::Describe(Type<StandardEnemy>& type) {
     type.Operation("OnBulletHitEnemy", &StandardEnemy::OnBulletHitEnemy);
 }
 
-void StandardEnemy::OnBulletHitEnemy(Handle<Collider> ball) {
-    if (!KnockOutWith(*ball)) return;
-    if (auto* counter = ball->Get<EnemiesShotWithOneBullet>()) counter->EnemyKilled();
+void StandardEnemy::OnBulletHitEnemy(const Collider& ball) {
+    if (!KnockOutWith(ball)) return;
+    if (auto* counter = ball.Get<EnemiesShotWithOneBullet>()) counter->EnemyKilled();
 }
 
 }  // namespace gridlash

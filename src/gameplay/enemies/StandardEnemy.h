@@ -9,7 +9,7 @@ class StandardEnemy : public EnemyController {
 public:
     static void Describe(Type<StandardEnemy>& type);
 
-    void OnBulletHitEnemy(Handle<Collider> ball);
+    void OnBulletHitEnemy(const Collider& ball);
 };
 
 }  // namespace gridlash
