@@ -38,7 +38,8 @@ void ArmoredEnemy::OnBulletHit(const Collider& ball) {
 void ArmoredEnemy::BounceOffArmor(Rigidbody& ball) {
     const Vec2 stride = ball.Velocity() * Time::PhysicsStep();
     const Vec2 position = ball.Owner().Position();
-    const auto hit = Physics::Raycast(position - stride, Normalized(stride), 2 * glm::length(stride), triggerMask);
+    const auto hit =
+        Physics::Raycast(position - stride, Normalized(stride), 2 * glm::length(stride), triggerMask);
     if (!hit) return;
 
     ball.SetVelocity(glm::reflect(ball.Velocity(), hit->normal));

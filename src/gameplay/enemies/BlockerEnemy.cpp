@@ -31,9 +31,11 @@ void BlockerEnemy::BeginEating(const Rigidbody& ball) {
     GameActions::OnGoalkeeperEatBall();
 
     const bool faceRight = ball.Velocity().x < 0;
-    if (Owner().WorldMatrix().IsMirrored() != faceRight) Owner().SetLocalScale(Owner().LocalScale() * Vec2(-1, 1));
+    if (Owner().WorldMatrix().IsMirrored() != faceRight)
+        Owner().SetLocalScale(Owner().LocalScale() * Vec2(-1, 1));
 
-    ballDestructionParticles->Owner().SetPosition(ball.Owner().Position() + ball.Velocity() * Time::PhysicsStep());
+    ballDestructionParticles->Owner().SetPosition(ball.Owner().Position() +
+                                                  ball.Velocity() * Time::PhysicsStep());
     ballDestructionParticles->Play();
     linesParticles->Play();
     AudioController::instance()->Play("snd_ball_eater");

@@ -9,7 +9,18 @@ namespace gridlash {
 
 /// Which set of pictures a figure or a ragdoll wears.
 enum class EnemyAtlasType {
-    Default, DefaultKilled, Goalkeeper, GoalkeeperKilled, EnemyCoach, EnemyCoachKilled, Mascot, MascotKilled, MascotGuy, MascotGuyKilled, Medic, MedicKilled,
+    Default,
+    DefaultKilled,
+    Goalkeeper,
+    GoalkeeperKilled,
+    EnemyCoach,
+    EnemyCoachKilled,
+    Mascot,
+    MascotKilled,
+    MascotGuy,
+    MascotGuyKilled,
+    Medic,
+    MedicKilled,
 };
 
 /// One set of pictures in each world's kit, starting with world 1.

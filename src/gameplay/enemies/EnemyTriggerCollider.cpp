@@ -15,7 +15,8 @@ void EnemyTriggerCollider::OnTriggerEnter(Collider& other) {
     if (!headshotCollider) gotShot = false;
     if (gotShot || other.Owner().Layer() != GameData::BULLET_LAYER()) return;
 
-    if (headshotCollider && headshotCollider->Bounds().Overlaps(other.Bounds())) GameActions::OnEnemyHeadshot();
+    if (headshotCollider && headshotCollider->Bounds().Overlaps(other.Bounds()))
+        GameActions::OnEnemyHeadshot();
     OnBulletHitEnemyTrigger.Invoke(other);
     gotShot = true;
 }

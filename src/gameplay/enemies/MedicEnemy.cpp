@@ -33,7 +33,8 @@ void MedicEnemy::OnFrame() {
 
 void MedicEnemy::ThrowHealthPack() {
     if (!HasPatient()) return;
-    auto& pack = healthPackPrefab.Create<HealthPack>({.position = healthPackSpawnPoint->Position(), .rotation = 0});
+    auto& pack =
+        healthPackPrefab.Create<HealthPack>({.position = healthPackSpawnPoint->Position(), .rotation = 0});
     pack.Initialize(*reviveQueue.front());
     reviveQueue.pop_front();
 }

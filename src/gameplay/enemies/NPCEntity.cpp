@@ -60,7 +60,8 @@ void NPCEntity::OnContactBegin(const Contact& contact) {
     const float speed = contact.Speed();
     if (speed < killEnemyVelocityThreshold || IsHarmlessToTouch(layer)) return;
 
-    const DeathCause cause = layer == GameData::ENEMY_LAYER() ? DeathCause::OtherEnemy : DeathCause::OtherObject;
+    const DeathCause cause =
+        layer == GameData::ENEMY_LAYER() ? DeathCause::OtherEnemy : DeathCause::OtherObject;
     Die(cause, contact.normal * fallingVelocityMultipler * speed, contact.point);
 }
 
@@ -77,7 +78,8 @@ void NPCEntity::Die(DeathCause cause, Vec2 hitForce, Vec2 hitPoint) {
 }
 
 Ragdoll2D* NPCEntity::CreateRagdoll(const Rigidbody& collisionBody) {
-    return CreateRagdoll(Normalized(collisionBody.Velocity()) * collisionHitForce, collisionBody.Owner().Position());
+    return CreateRagdoll(Normalized(collisionBody.Velocity()) * collisionHitForce,
+                         collisionBody.Owner().Position());
 }
 
 Ragdoll2D* NPCEntity::CreateRagdoll(Vec2 hitForce, Vec2 hitPoint) {

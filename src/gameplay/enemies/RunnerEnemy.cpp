@@ -65,7 +65,8 @@ void RunnerEnemy::MirrorFigure() {
 }
 
 Vec2 RunnerEnemy::PointOnRun() const {
-    return runDistance == 0 ? leftMaxPos : LerpUnclamped(leftMaxPos, rightMaxPos, currentDistance / runDistance);
+    return runDistance == 0 ? leftMaxPos
+                            : LerpUnclamped(leftMaxPos, rightMaxPos, currentDistance / runDistance);
 }
 
 }  // namespace gridlash

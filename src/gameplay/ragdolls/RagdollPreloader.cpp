@@ -29,7 +29,8 @@ void RagdollPreloader::OnDisable() {
 }
 
 void RagdollPreloader::PreloadAllRagdolls() {
-    for (const Template* ragdoll : {&StandardRagdoll, &ArmoredRagdoll, &CoachRagdoll, &GoalKeeperRagdoll, &JudgeRagdoll, &SecurityRagdoll, &MascotRagdoll}) {
+    for (const Template* ragdoll : {&StandardRagdoll, &ArmoredRagdoll, &CoachRagdoll, &GoalKeeperRagdoll,
+                                    &JudgeRagdoll, &SecurityRagdoll, &MascotRagdoll}) {
         ragdoll->Create<Ragdoll2D>({.parent = &Owner()}).SetSimulationActive(false);
     }
 }
