@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Polygon.h"
+
 namespace gridlash {
 namespace {
 
@@ -20,20 +22,12 @@ float Turn(Vec2 from, Vec2 via, Vec2 to) {
     return Cross(via - from, to - via);
 }
 
-float Area(const Polygon& polygon) {
-    float doubled = 0;
-    for (std::size_t index = 2; index < polygon.size(); ++index) {
-        doubled += Turn(polygon[0], polygon[index - 1], polygon[index]);
-    }
-    return doubled / 2;
-}
-
 bool IsSubstantial(const Polygon& polygon) {
     float perimeter = 0;
     for (std::size_t index = 0; index < polygon.size(); ++index) {
         perimeter += glm::distance(polygon[index], Corner(polygon, index + 1));
     }
-    return Area(polygon) > thinnest * perimeter;
+    return SignedArea(polygon) > thinnest * perimeter;
 }
 
 bool IsConvex(const Polygon& polygon) {
@@ -50,29 +44,14 @@ Polygon Tidied(const Polygon& outline) {
         const auto isNear = [point](Vec2 kept) { return glm::distance(kept, point) < shortestEdge; };
         if (std::ranges::none_of(polygon, isNear)) polygon.push_back(point);
     }
-    if (Area(polygon) < 0) std::ranges::reverse(polygon);
+    if (SignedArea(polygon) < 0) std::ranges::reverse(polygon);
     return polygon;
 }
 
-bool IsEar(const Polygon& polygon, Vec2 a, Vec2 b, Vec2 c) {
-    return Turn(a, b, c) > 0 && std::ranges::none_of(polygon, [=](Vec2 point) {
-               const bool isCorner = point == a || point == b || point == c;
-               return !isCorner && Turn(a, b, point) >= 0 && Turn(b, c, point) >= 0 && Turn(c, a, point) >= 0;
-           });
-}
-
-std::vector<Polygon> Triangles(Polygon polygon) {
+std::vector<Polygon> Triangles(const Polygon& polygon) {
     std::vector<Polygon> triangles;
-    for (std::size_t index = 0; polygon.size() >= 3 && index < polygon.size();) {
-        const Polygon ear{polygon[index], Corner(polygon, index + 1), Corner(polygon, index + 2)};
-        if (IsEar(polygon, ear[0], ear[1], ear[2])) {
-            triangles.push_back(ear);
-            std::erase(polygon, ear[1]);
-            index = 0;
-        } else {
-            ++index;
-        }
-    }
+    for (const Triangle& triangle : Triangulate(polygon))
+        triangles.emplace_back(triangle.begin(), triangle.end());
     return triangles;
 }
 
