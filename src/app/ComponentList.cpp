@@ -7,7 +7,9 @@
 #include "frame/core/BackManager.h"
 #include "frame/core/Globals.h"
 #include "frame/flow/LoadingSceneController.h"
+#include "frame/language/LanguageBasedSprite.h"
 #include "frame/language/LanguageController.h"
+#include "frame/language/TranslatedTexts.h"
 #include "frame/levels/GameModeDataManager.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
@@ -69,6 +71,10 @@ void RegisterGameComponents() {
     Add<LoadingSceneController>();
     Add<SocialAnalyticsController>();
     Add<FPSDisplay>();
+    Add<GetTranslatedText>();
+    Add<GetRawTranslatedText>();
+    Add<GetHomeAdsTranslatedText>();
+    Add<LanguageBasedSprite>();
 
     // Sound
     Add<AudioController>();

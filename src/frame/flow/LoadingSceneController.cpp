@@ -1,6 +1,5 @@
 #include "frame/flow/LoadingSceneController.h"
 
-#include "engine/scene/Scene.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/Globals.h"
 #include "frame/language/LanguageController.h"
@@ -10,6 +9,7 @@
 #include "platform/AnalyticsServices.h"
 #include "platform/CloudGameService.h"
 #include "platform/SecondAdvertSdk.h"
+#include "screens/common/LoadingCanvasController.h"
 
 namespace gridlash {
 
@@ -38,7 +38,7 @@ Routine LoadingSceneController::Launch() {
 
     co_await UserPreferences::instance()->InitializePlayerData();
     InitCloudGameService();
-    Scene::Load("MainMenu");
+    LoadingCanvasController::LoadScene("MainMenu");
 }
 
 void LoadingSceneController::InitSingletons() {
