@@ -15,11 +15,11 @@ std::string Replaced(std::string text, std::string_view marker, char meaning) {
 
 /// A text that cannot be had must not stop the game.
 template <class LookUp>
-std::string OrEmpty(LookUp lookUp, std::string_view variant = "") {
+std::string OrEmpty(LookUp lookUp, const char* failure) {
     try {
         return lookUp();
     } catch (const std::exception&) {
-        Log::Info("Error occurred while geting localized string{}", variant);
+        Log::Info("{}", failure);
         return "";
     }
 }
@@ -59,24 +59,27 @@ void LanguageController::CloseCurrentLanguageFile() {
 }
 
 std::string LanguageController::GetString(const std::string& sectionName) const {
-    return OrEmpty([&] {
+    const auto lookUp = [&] {
         std::string text = languageFile.ReadString(sectionName, LANGUAGE_KEY);
         if (text.empty()) Log::Info("MISSING LANG: sectionName={} -> ", sectionName);
         return text;
-    });
+    };
+    return OrEmpty(lookUp, "Error occurred while geting localized string");
 }
 
 std::string LanguageController::GetStringWithNewLines(const std::string& sectionName) const {
-    return OrEmpty([&] { return Replaced(GetString(sectionName), "#", '\n'); }, " with new line characters");
+    return OrEmpty([&] { return Replaced(GetString(sectionName), "#", '\n'); },
+                   "Error occurred while geting localized string with new line characters");
 }
 
 std::string LanguageController::GetStringWithSpaces(const std::string& sectionName) const {
-    return OrEmpty([&] { return Replaced(GetString(sectionName), "^", ' '); }, " with space characters");
+    return OrEmpty([&] { return Replaced(GetString(sectionName), "^", ' '); },
+                   "Error occurred while geting localized string with space characters");
 }
 
 std::string LanguageController::GetStringWithNewLinesAndSpaces(const std::string& sectionName) const {
     return OrEmpty([&] { return Replaced(GetStringWithNewLines(sectionName), "^", ' '); },
-                   " with new line and space characters");
+                   "Error occurred while geting localized string with new line and space characters");
 }
 
 std::string LanguageController::GetRichString(const std::string& sectionName) const {
