@@ -49,6 +49,8 @@
 #include "screens/common/UI_RotatingElement.h"
 #include "screens/common/UI_SquishingTransform.h"
 #include "services/analytics/SocialAnalyticsController.h"
+#include "services/http/HttpRequester.h"
+#include "services/http/LittleHttpNetworkRequester.h"
 
 namespace gridlash {
 
@@ -143,6 +145,8 @@ void RegisterGameComponents() {
     // Adverts
 
     // House adverts and cross-promotion
+    Add<LittleHttpNetworkRequester>();
+    Add<HttpRequester>();
 
     // Other services
 }

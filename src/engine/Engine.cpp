@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Later.h"
 #include "engine/core/Resources.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,7 @@ Engine::~Engine() {
 void Engine::Update(double realSeconds) {
     Time::Advance(realSeconds);
     Input::BeginFrame();
+    WebRequest::PollAll();
     RunDueActions();
     Scene::StartNewComponents();
     pointerRouter.Route();

@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Drawing.h"
 #include "engine/scene/Scene.h"
 #include "platform/Device.h"
@@ -91,6 +92,7 @@ void Driver::RunLine(ScriptLine& line) {
 
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count && !Device::IsQuitting(); ++frame) {
+        WebRequest::FinishAll();
         app.Update(1.0 / framesPerSecond);
         app.FinishFrame();
     }

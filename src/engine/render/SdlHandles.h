@@ -6,14 +6,10 @@
 
 #include <SDL.h>
 
+#include "engine/core/Releaser.h"
 #include "engine/render/Bitmap.h"
 
 namespace gridlash {
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* handle) const { Release(handle); }
-};
 
 using SdlSurface = std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>>;
 

@@ -1,0 +1,100 @@
+#include "support/LoopbackServer.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+#include "drive/TemporaryFolder.h"
+#include "engine/render/Bitmap.h"
+#include "support/Folders.h"
+
+namespace gridlash {
+
+struct LoopbackServer::Running {
+    void Answer(const httplib::Request& request, httplib::Response& response);
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+
+    std::mutex lock;
+    std::condition_variable stopped;
+    bool stopping = false;
+    std::map<std::string, Reply> replies;
+    std::map<std::string, std::vector<Request>> requests;
+};
+
+void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock held(lock);
+    requests[request.path].push_back(
+        {request.method, request.target, request.get_header_value("Content-Type"), request.body});
+
+    auto found = replies.find(request.target);
+    if (found == replies.end()) found = replies.find(request.path);
+    const Reply reply = found == replies.end() ? Reply{"not here", 404} : found->second;
+
+    if (reply.manner == Manner::Hangs) stopped.wait(held, [this] { return stopping; });
+    response.status = reply.status;
+    if (!reply.location.empty()) response.set_header("Location", reply.location);
+    if (reply.manner != Manner::CutsOff) return response.set_content(reply.body, "text/plain");
+
+    const auto sendHalf = [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size());
+        return false;
+    };
+    response.set_content_provider(reply.body.size() * 2, "text/plain", sendHalf);
+}
+
+LoopbackServer::LoopbackServer() : running(std::make_unique<Running>()) {
+    setenv("no_proxy", "127.0.0.1", true);
+    const auto answer = [this](const auto& request, auto& response) { running->Answer(request, response); };
+    httplib::Server& server = running->server;
+    server.Get(".*", answer).Post(".*", answer);
+    server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    running->port = server.bind_to_any_port("127.0.0.1");
+    if (running->port < 0) throw std::runtime_error("no port to listen on");
+    running->thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        const std::scoped_lock held(running->lock);
+        running->stopping = true;
+    }
+    running->stopped.notify_all();
+    running->server.stop();
+    running->thread.join();
+}
+
+std::string LoopbackServer::Address(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(running->port) + path;
+}
+
+void LoopbackServer::Serve(const std::string& target, Reply reply) {
+    const std::scoped_lock held(running->lock);
+    running->replies[target] = std::move(reply);
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string& path) const {
+    const std::scoped_lock held(running->lock);
+    return running->requests[path];
+}
+
+std::vector<std::string> LoopbackServer::Bodies(const std::string& path) const {
+    std::vector<std::string> bodies;
+    for (const Request& request : Requests(path)) bodies.push_back(request.body);
+    return bodies;
+}
+
+std::string PngOfSize(int width, int height) {
+    const TemporaryFolder folder;
+    Bitmap(width, height, {40, 120, 240, 255}).SavePng(folder.Path() / "picture.png");
+    return ReadWholeFile(folder.Path() / "picture.png");
+}
+
+}  // namespace gridlash
