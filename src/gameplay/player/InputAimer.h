@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Layers.h"
+
+namespace gridlash {
+
+/// An aim preview along its object's downward axis that bounces off prisms.
+class InputAimer : public Component {
+public:
+    static void Describe(Type<InputAimer>& type);
+
+    void EnableAimTarget() { lineRenderer->SetEnabled(true); }
+    void DisableAimTarget() { lineRenderer->SetEnabled(false); }
+
+    /// Traces the line anew. It follows the object's rotation, whatever the position given.
+    void SetAimTargetPosition(Vec2 position);
+
+private:
+    void OnCreate() override;
+
+    Handle<LineRenderer> lineRenderer;
+    LayerMask prismMask;
+};
+
+}  // namespace gridlash

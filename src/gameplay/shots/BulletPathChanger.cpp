@@ -1,0 +1,14 @@
+#include "gameplay/shots/BulletPathChanger.h"
+
+namespace gridlash {
+
+void BulletPathChanger::Describe(Type<BulletPathChanger>& type) {
+    type.Field("reflectAngle", &BulletPathChanger::reflectAngle);
+    type.Field("rotationPart", &BulletPathChanger::rotationPart);
+}
+
+void BulletPathChanger::OnStart() {
+    rotationPart->SetLocalRotation(-reflectAngle);
+}
+
+}  // namespace gridlash

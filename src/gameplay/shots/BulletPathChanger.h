@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace gridlash {
+
+/// A deflector: every ball that touches it, or anything below it, leaves the way its arrow points.
+class BulletPathChanger : public Component {
+public:
+    static void Describe(Type<BulletPathChanger>& type);
+
+    Vec2 GetReflectionNormal() const { return rotationPart->Up(); }
+
+private:
+    void OnStart() override;
+
+    /// Degrees clockwise from straight up.
+    float reflectAngle = 0;
+    Handle<Object> rotationPart;
+};
+
+}  // namespace gridlash
