@@ -1,6 +1,31 @@
 #include "app/ComponentList.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "gameplay/player/BallSpriteAdjuster.h"
+#include "gameplay/player/CharacterAnimations.h"
+#include "gameplay/player/CharacterController.h"
+#include "gameplay/player/CharacterFacing.h"
+#include "gameplay/player/CharacterLifes.h"
+#include "gameplay/player/CharacterRenderer.h"
+#include "gameplay/player/CharacterShootingArc.h"
+#include "gameplay/player/CharacterShootingLine.h"
+#include "gameplay/player/CharacterSkin.h"
+#include "gameplay/player/InputAimer.h"
+#include "gameplay/player/InputController.h"
+#include "gameplay/shots/BallBehaviour.h"
+#include "gameplay/shots/BulletPath.h"
+#include "gameplay/shots/BulletPathChanger.h"
+#include "gameplay/shots/Explodable.h"
+#include "gameplay/shots/GrenadeBehaviour.h"
+#include "gameplay/shots/GrenadeCountdown.h"
+#include "gameplay/effects/AttachmentsSetter.h"
+#include "gameplay/effects/BoxGraphicDetails.h"
+#include "gameplay/effects/EmmiterFollower.h"
+#include "gameplay/effects/MakeMaterialCopy.h"
+#include "gameplay/effects/ParticleDetacher.h"
+#include "gameplay/effects/RocketFiredEffectController.h"
+#include "gameplay/effects/SpriteDisapearer.h"
+#include "collections/skins/SkinsManager.h"
 #include "frame/audio/AudioController.h"
 #include "frame/audio/PlaySound.h"
 #include "frame/audio/SoundController.h"
@@ -86,6 +111,34 @@ void RegisterGameComponents() {
     // Level flow
 
     // Player, shots and effects
+    Add<BallSpriteAdjuster>();
+    Add<EquippedBallSprite>();
+    Add<CharacterAnimations>();
+    Add<CharacterController>();
+    Add<CharacterFacing>();
+    Add<CharacterLifes>();
+    Add<CharacterRenderer>();
+    Add<CharacterShootingArc>();
+    Add<GunFireParticles>();
+    Add<CharacterShootingLine>();
+    Add<CharacterSkin>();
+    Add<InputAimer>();
+    Add<InputController>();
+    Add<BallBehaviour>();
+    Add<BulletPath>();
+    Add<ThrowTrajectory>();
+    Add<BulletPathChanger>();
+    Add<Explodable>();
+    Add<GrenadeBehaviour>();
+    Add<GrenadeCountdown>();
+    Add<AttachmentsSetter>();
+    Add<BoxGraphicDetails>();
+    Add<SpritesPivotAutomation>();
+    Add<EmmiterFollower>();
+    Add<MakeMaterialCopy>();
+    Add<ParticleDetacher>();
+    Add<RocketFiredEffectController>();
+    Add<SpriteDisapearer>();
 
     // Enemies and ragdolls
     Add<StandardEnemy>();
@@ -137,6 +190,7 @@ void RegisterGameComponents() {
     // Menus
 
     // Skins
+    Add<SkinsManager>();
 
     // Achievements and cabinets
 

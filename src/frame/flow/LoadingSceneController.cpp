@@ -1,5 +1,6 @@
 #include "frame/flow/LoadingSceneController.h"
 
+#include "collections/skins/SkinsManager.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/Globals.h"
 #include "frame/language/LanguageController.h"
@@ -44,6 +45,7 @@ Routine LoadingSceneController::Launch() {
 void LoadingSceneController::InitSingletons() {
     Globals::instance();
     LanguageController::instance();
+    SkinsManager::instance();
     AudioController::instance();
     GameModeDataManager::instance();
     GameProgress::instance();
