@@ -20,7 +20,8 @@ bool SetData::IsUnlocked() const {
 }
 
 bool SetData::IsEquipped() const {
-    return std::ranges::all_of(skinsData, [](const SkinData* skin) { return SkinsManager::instance()->IsEquipped(*skin); });
+    return std::ranges::all_of(
+        skinsData, [](const SkinData* skin) { return SkinsManager::instance()->IsEquipped(*skin); });
 }
 
 }  // namespace gridlash

@@ -10,7 +10,8 @@ namespace gridlash {
 namespace {
 
 const std::string cataloguePath = "SkinResources/SkinsList";
-constexpr std::string_view glassesIds[] = {"Accessories_skin021", "Accessories_skin010", "Accessories_skin023"};
+constexpr std::string_view glassesIds[] = {"Accessories_skin021", "Accessories_skin010",
+                                           "Accessories_skin023"};
 
 PlayerData& Profile() {
     return UserPreferences::instance()->playerData;
@@ -88,8 +89,8 @@ bool SkinsManager::IsEquipped(const SkinData& skinData) const {
 }
 
 SkinData* SkinsManager::GetSkinData(SkinPartType type, std::string_view skinName) const {
-    const auto found =
-        std::ranges::find_if(skins, [&](const SkinData* skin) { return skin->type == type && skin->name == skinName; });
+    const auto found = std::ranges::find_if(
+        skins, [&](const SkinData* skin) { return skin->type == type && skin->name == skinName; });
     return found == skins.end() ? nullptr : *found;
 }
 
@@ -103,7 +104,8 @@ bool SkinsManager::SkinExists(std::string_view name) const {
 }
 
 bool SkinsManager::IsGlassesAchievementCompleted() const {
-    return std::ranges::all_of(glassesIds, [](std::string_view id) { return Lists(Profile().unlockedSkinsIds, id); });
+    return std::ranges::all_of(glassesIds,
+                               [](std::string_view id) { return Lists(Profile().unlockedSkinsIds, id); });
 }
 
 std::vector<std::string> SkinsManager::EquippedIds() const {

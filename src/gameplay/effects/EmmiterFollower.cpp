@@ -16,7 +16,8 @@ void EmmiterFollower::Describe(Type<EmmiterFollower>& type) {
 void EmmiterFollower::OnCreate() {
     Collider = &Require<PolygonCollider>();
     EmmiterPath = Collider->Points();
-    if (EmmiterPath.size() < 2) throw ContentError("{}: the outline has no side to walk along", Owner().Path());
+    if (EmmiterPath.size() < 2)
+        throw ContentError("{}: the outline has no side to walk along", Owner().Path());
 
     previousPoint = EmmiterPath[0];
     nextPoint = EmmiterPath[1];

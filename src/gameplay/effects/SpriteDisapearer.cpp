@@ -10,7 +10,8 @@ void SpriteDisapearer::Describe(Type<SpriteDisapearer>& type) {
 }
 
 void SpriteDisapearer::OnEnable() {
-    const Callback<> done = DestroyAfterFade ? Callback<>(this, &SpriteDisapearer::DestroySprites) : Callback<>();
+    const Callback<> done =
+        DestroyAfterFade ? Callback<>(this, &SpriteDisapearer::DestroySprites) : Callback<>();
     StartTween({.from = 1, .to = 0, .time = dissapearTime, .delay = dissapearDelay, .ease = Ease::Linear},
                &SpriteDisapearer::DissapearTween, done);
 }

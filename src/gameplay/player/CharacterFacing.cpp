@@ -59,7 +59,8 @@ bool CharacterFacing::HasRoomAt(Vec2 localSpot) const {
 
     const auto isSolid = [&](float height, float radius) {
         const Vec2 center = Owner().ToWorld(localSpot + Vec2(0, height));
-        for (const Collider* collider : Physics::OverlapCircle(center, radius, LayerMask::Of({"Default", "Enemy"}))) {
+        for (const Collider* collider :
+             Physics::OverlapCircle(center, radius, LayerMask::Of({"Default", "Enemy"}))) {
             if (!collider->IsTrigger()) return true;
         }
         return false;

@@ -7,7 +7,6 @@ void CharacterRenderer::Describe(Type<CharacterRenderer>& type) {
     type.Field("skeletonAnimation", &CharacterRenderer::skeletonAnimation);
 }
 
-void CharacterRenderer::OnStart() {
-}
+void CharacterRenderer::OnStart() {}
 
 }  // namespace gridlash

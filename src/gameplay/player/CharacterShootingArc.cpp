@@ -51,10 +51,11 @@ void CharacterShootingArc::OnStart() {
 void CharacterShootingArc::CreateDots() {
     for (int index = 0; index < dotCount; ++index) {
         const Vec2 scale(Lerp(firstPointScale, lastPointScale, static_cast<float>(index) / dotCount));
-        points.emplace_back(&trajectoryPointPrefab.Create({.parent = trajectoryPointsHolder, .scale = scale}));
+        points.emplace_back(
+            &trajectoryPointPrefab.Create({.parent = trajectoryPointsHolder, .scale = scale}));
 
-        Object& trailDot =
-            trajectoryPointPrefab.Create({.parent = trajectoryClonedPointsHolder, .scale = scale * trailDotScale});
+        Object& trailDot = trajectoryPointPrefab.Create(
+            {.parent = trajectoryClonedPointsHolder, .scale = scale * trailDotScale});
         trailDot.SetActive(false);
         clonedPoints.emplace_back(&trailDot);
     }
@@ -74,7 +75,8 @@ void CharacterShootingArc::OnAimEnd(Vec2 point) {
     for (const Handle<Object>& dot : clonedPoints) dot->SetActive(false);
 
     const Vec2 force = GetThrowForce(point);
-    auto& grenade = grenadePrefab.Create<GrenadeBehaviour>({.position = shootingPoint->Position(), .rotation = 0});
+    auto& grenade =
+        grenadePrefab.Create<GrenadeBehaviour>({.position = shootingPoint->Position(), .rotation = 0});
     GameActions::OnPlayerShoot.Rise(grenade.Owner());
     grenade.Shoot(force);
     grenade.SetTrajectoryTrail(clonedPoints, trajectorySimulationDelta);

@@ -80,7 +80,8 @@ Vec2 CharacterShootingLine::GetShootDirection(Vec2 point) const {
 }
 
 void CharacterShootingLine::ShootBullet(Vec2 direction) {
-    Object& ball = bulletPrefab.Create({.position = shootPoint->Position(), .rotation = shootPoint->Rotation()});
+    Object& ball =
+        bulletPrefab.Create({.position = shootPoint->Position(), .rotation = shootPoint->Rotation()});
     ball.Require<BallBehaviour>().ShootBullet(direction);
     --ballsCount;
     GameActions::OnPlayerShoot.Rise(ball);

@@ -32,7 +32,8 @@ PartSlots SlotsOf(SkinPartType type) {
 
 std::string DigitsOf(const std::string& name) {
     std::string digits;
-    std::ranges::copy_if(name, std::back_inserter(digits), [](unsigned char c) { return std::isdigit(c) != 0; });
+    std::ranges::copy_if(name, std::back_inserter(digits),
+                         [](unsigned char c) { return std::isdigit(c) != 0; });
     return digits;
 }
 

@@ -84,7 +84,8 @@ void BallBehaviour::LandedOnTarget() {
 }
 
 void BallBehaviour::SpawnDesintegrationAnim() {
-    if (DesintegrationBall) DesintegrationBall.Create({.position = Owner().Position(), .rotation = Owner().Rotation()});
+    if (DesintegrationBall)
+        DesintegrationBall.Create({.position = Owner().Position(), .rotation = Owner().Rotation()});
 }
 
 void BallBehaviour::DestroyBall() {
@@ -93,7 +94,8 @@ void BallBehaviour::DestroyBall() {
 
 void BallBehaviour::OnPhysicsStep() {
     bulletVelocity = physicalBody->Velocity();
-    if (scoredGoal || Approximately(glm::dot(bulletVelocity, bulletVelocity), bulletSpeed * bulletSpeed)) return;
+    if (scoredGoal || Approximately(glm::dot(bulletVelocity, bulletVelocity), bulletSpeed * bulletSpeed))
+        return;
     physicalBody->SetVelocity(Normalized(bulletVelocity) * bulletSpeed);
 }
 
@@ -108,17 +110,20 @@ void BallBehaviour::OnContactStay(const Contact& contact) {
 }
 
 void BallBehaviour::Ricochet(const Contact& contact) {
-    AudioController::instance()->Play(fmt::format("snd_lighting_bolt_ricochet_{0}", Random().Between(1, ricochetSounds)));
+    AudioController::instance()->Play(
+        fmt::format("snd_lighting_bolt_ricochet_{0}", Random().Between(1, ricochetSounds)));
     ++bulletCollisionsCount;
     if (DESTROY_BULLETS) ++afterDestroyColisions;
     PlayOneShotEffect(bulletHitParticles, contact.point, AngleOf(contact.normal));
 
     if (const auto* deflector = contact.other.Owner().GetInParents<BulletPathChanger>()) {
+        if (deflector->exitPoint) Owner().SetPosition(deflector->exitPoint->Position());
         physicalBody->SetVelocity(deflector->GetReflectionNormal() * bulletSpeed);
     }
     GameActions::OnBallRicochet();
 
-    if (bulletCollisionsCount == bulletCollisionsLimit || afterDestroyColisions > AFTER_DESTROY_HITS) DestroyBall();
+    if (bulletCollisionsCount == bulletCollisionsLimit || afterDestroyColisions > AFTER_DESTROY_HITS)
+        DestroyBall();
 }
 
 }  // namespace gridlash

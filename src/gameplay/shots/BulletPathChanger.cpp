@@ -5,6 +5,7 @@ namespace gridlash {
 void BulletPathChanger::Describe(Type<BulletPathChanger>& type) {
     type.Field("reflectAngle", &BulletPathChanger::reflectAngle);
     type.Field("rotationPart", &BulletPathChanger::rotationPart);
+    type.Field("exitPoint", &BulletPathChanger::exitPoint);
 }
 
 void BulletPathChanger::OnStart() {

@@ -11,6 +11,10 @@ public:
 
     Vec2 GetReflectionNormal() const { return rotationPart->Up(); }
 
+    /// Where balls set off from, if given. Without it one that comes from behind has the deflector in its
+    /// way.
+    Handle<Object> exitPoint;
+
 private:
     void OnStart() override;
 

@@ -39,7 +39,8 @@ void GrenadeBehaviour::Describe(Type<GrenadeBehaviour>& type) {
 
 bool GrenadeBehaviour::IsObjectAffectedByExplosion(const Object& object) {
     const int layer = object.Layer();
-    return layer != GameData::BULLET_LAYER() && layer != GameData::GRENADE_LAYER() && layer != GameData::PLAYER_LAYER();
+    return layer != GameData::BULLET_LAYER() && layer != GameData::GRENADE_LAYER() &&
+           layer != GameData::PLAYER_LAYER();
 }
 
 void GrenadeBehaviour::OnCreate() {
@@ -99,7 +100,8 @@ void GrenadeBehaviour::Explode() {
     if (std::exchange(exploding, true)) return;
 
     const Vec2 center = Owner().Position();
-    Explosion{.center = center, .radius = explosionRadius, .power = explosionPower, .mask = explosionMask}.Detonate();
+    Explosion{.center = center, .radius = explosionRadius, .power = explosionPower, .mask = explosionMask}
+        .Detonate();
     ParticleDetacher::DetachAll(Owner());
     Owner().Destroy();
     PlayOneShotEffect(explosionPrefab, center);
