@@ -8,7 +8,7 @@ namespace gridlash {
 /// every frame, innermost first; one that finds everything in place changes nothing.
 class LayoutRule : public Element {
 public:
-    /// Called by the engine.
+    /// Applies every running rule.
     static void ApplyAll();
 
     virtual void Apply() = 0;

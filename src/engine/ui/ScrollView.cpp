@@ -137,7 +137,7 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateFrame() {
     // The ends must be those of the content as it will be drawn.
-    RebuildLayout(Owner());
+    LayoutRule::ApplyAll();
 
     const float seconds = Time::RealDelta();
     const float dragged = std::exchange(draggedThisFrame, 0.0f);
