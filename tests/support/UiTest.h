@@ -21,8 +21,9 @@ protected:
 
     /// A canvas with those children, and further components on its root.
     Object& Show(std::string_view children, std::string_view components = "") {
-        return Spawn(fmt::format(R"({{"use": "Prefabs/UI/Kit/Screen", "components": {{{}}}, "children": [{}]}})",
-                                 components, children));
+        return Spawn(
+            fmt::format(R"({{"use": "Prefabs/UI/Kit/Screen", "components": {{{}}}, "children": [{}]}})",
+                        components, children));
     }
 
     /// Active or not.

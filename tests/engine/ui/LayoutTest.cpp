@@ -10,7 +10,8 @@ namespace {
 using LayoutTest = UiTest;
 
 TEST_F(LayoutTest, RectanglesFollowTheirAnchorsOnEveryScreen) {
-    Show(R"({"use": "Prefabs/UI/Kit/Picture", "name": "Corner", "anchor": "TopRight", "at": [-100, -60], "sprite": "Pictures/UI/Coin"},
+    Show(
+        R"({"use": "Prefabs/UI/Kit/Picture", "name": "Corner", "anchor": "TopRight", "at": [-100, -60], "sprite": "Pictures/UI/Coin"},
             {"use": "Prefabs/UI/Kit/Box", "name": "Bar", "anchor": "BottomEdge", "size": 200, "margins": [40, 0, 0, 0]},
             {"name": "Safe", "components": {"SafeArea": {}}})");
     EXPECT_THAT(RectOf("Corner").Size(), IsAbout(100, 100));

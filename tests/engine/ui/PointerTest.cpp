@@ -57,8 +57,10 @@ TEST_F(PointerTest, AClickBeginsAndEndsOnTheButtonAndIsKeptFromTheLevel) {
 }
 
 TEST_F(PointerTest, CoversAndGroupsStopAClick) {
-    Spawn(R"({"use": "Prefabs/UI/Kit/Screen", "sortingOrder": 1, "children": [{"use": "Prefabs/UI/Kit/Backdrop"}]})");
-    auto& group = Show(R"({"use": "Prefabs/UI/Kit/BlankButton", "name": "Go"})", R"("CanvasGroup": {})").Require<CanvasGroup>();
+    Spawn(
+        R"({"use": "Prefabs/UI/Kit/Screen", "sortingOrder": 1, "children": [{"use": "Prefabs/UI/Kit/Backdrop"}]})");
+    auto& group = Show(R"({"use": "Prefabs/UI/Kit/BlankButton", "name": "Go"})", R"("CanvasGroup": {})")
+                      .Require<CanvasGroup>();
     CountClicks("Go");
     EXPECT_THAT([&] { Play("tap Go"); }, ThrowsMessage<ScriptError>(HasSubstr("Backdrop")));
 

@@ -77,7 +77,8 @@ TEST_F(PanelAnimatorsTest, APopUpArrivesAsDesignedWithOrWithoutAnExitButton) {
             &Show(R"({"use": "Prefabs/UI/Kit/Backdrop"}, {"use": "Prefabs/UI/Kit/Panel", "at": [0, 50]},
                      {"use": "Prefabs/UI/Kit/Box", "size": [600, 300]}, {"name": "Exit", "components": {"CanvasGroup": {}}})",
                   R"("PopUpPanelAnimator": {"backgroundTransform": "Backdrop", "panelTransform": "Panel",
-                     "panelContentTransform": "Box", "panelStartingPos": [0, 2000], "exitButtonTransform": )" + exitButton + "}")
+                     "panelContentTransform": "Box", "panelStartingPos": [0, 2000], "exitButtonTransform": )" +
+                      exitButton + "}")
                  .Require<PopUpPanelAnimator>();
         popUp->SetStartingValues();
         EXPECT_THAT(RectOf("Panel").AnchoredPosition(), IsAbout(0, 2000));
@@ -105,9 +106,11 @@ struct PlainSlidingPanel : SlidingPanel {
 TEST_F(PanelAnimatorsTest, ASlidingPanelComesFromJustOffAWideScreenAndGoesBackThere) {
     ComponentRegistry::Add<PlainSlidingPanel>();
     Screen::Resize({720, 960});
-    auto& panel = Show(R"({"use": "Prefabs/UI/Kit/Backdrop"}, {"use": "Prefabs/UI/Kit/Panel"}, {"use": "Prefabs/UI/Kit/Box"})",
-                       R"("PlainSlidingPanel": {"ShadowPanel": "Backdrop", "ScalableContent": "Panel", "TopPanel": "Box"})")
-                      .Require<SlidingPanel>();
+    auto& panel =
+        Show(
+            R"({"use": "Prefabs/UI/Kit/Backdrop"}, {"use": "Prefabs/UI/Kit/Panel"}, {"use": "Prefabs/UI/Kit/Box"})",
+            R"("PlainSlidingPanel": {"ShadowPanel": "Backdrop", "ScalableContent": "Panel", "TopPanel": "Box"})")
+            .Require<SlidingPanel>();
     const auto expectShown = [&](bool shown) {
         EXPECT_EQ(On<CanvasGroup>("Backdrop").alpha, shown ? 1 : 0);
         EXPECT_THAT(RectOf("Panel").AnchoredPosition(), IsAbout(shown ? 0 : 1440, 0));
@@ -124,9 +127,12 @@ TEST_F(PanelAnimatorsTest, ASlidingPanelComesFromJustOffAWideScreenAndGoesBackTh
 
 TEST_F(PanelAnimatorsTest, SmallPanelsTakeTheBackKeyInTurnAndMayBeReopened) {
     const auto open = [&](const std::string& closeType) {
-        auto& panel = Show(R"({"use": "Prefabs/UI/Kit/Backdrop"}, {"use": "Prefabs/UI/Kit/Panel"})",
-                           R"("SmallPanelBehavior": {"backgroundImage": "Backdrop", "panelTransform": "Panel", "closeType": ")" + closeType + "\"}")
-                          .Require<SmallPanelBehavior>();
+        auto& panel =
+            Show(
+                R"({"use": "Prefabs/UI/Kit/Backdrop"}, {"use": "Prefabs/UI/Kit/Panel"})",
+                R"("SmallPanelBehavior": {"backgroundImage": "Backdrop", "panelTransform": "Panel", "closeType": ")" +
+                    closeType + "\"}")
+                .Require<SmallPanelBehavior>();
         panel.Open();
         return Handle(&panel);
     };

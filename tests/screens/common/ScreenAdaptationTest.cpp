@@ -29,7 +29,8 @@ TEST_F(ScreenAdaptationTest, CanvasesAndElementsScaleByTheScreensShape) {
     for (const auto& [screen, fields, match, scale] : cases) {
         SCOPED_TRACE(fmt::format("{}x{} {}", screen.x, screen.y, fields));
         Screen::Resize(screen);
-        Object& root = Show(fmt::format(R"({{"components": {{"CustomElementScalerThickAndThin": {{{}}}}}}})", fields));
+        Object& root =
+            Show(fmt::format(R"({{"components": {{"CustomElementScalerThickAndThin": {{{}}}}}}})", fields));
         EXPECT_EQ(root.Require<Canvas>().Match(), match);
         driver->RunFrames(1);
         EXPECT_THAT(root.Children()[0]->LocalScale(), IsAbout(scale, scale));
@@ -38,7 +39,8 @@ TEST_F(ScreenAdaptationTest, CanvasesAndElementsScaleByTheScreensShape) {
 }
 
 TEST_F(ScreenAdaptationTest, AScalerWithoutACanvasComplainsAndKeepsTheScale) {
-    Object& stray = Spawn(R"({"scale": 2, "components": {"CustomElementScaler": {}, "CustomElementScalerThickAndThin": {}}})");
+    Object& stray = Spawn(
+        R"({"scale": 2, "components": {"CustomElementScaler": {}, "CustomElementScalerThickAndThin": {}}})");
     driver->RunFrames(1);
     EXPECT_THAT(errors, testing::ElementsAre("CustomElementScaler need CanvasScaler to work",
                                              "CustomElementScalerThickAndThin need CanvasScaler to work"));
