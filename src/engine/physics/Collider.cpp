@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Polygon.h"
 #include "engine/physics/ConvexPieces.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -96,14 +97,10 @@ void Collider::AddOutline(std::vector<Vec2> outline, const Affine& toBody) {
     }
 }
 
-Rect Collider::BoundsOf(const std::vector<Vec2>& outline) const {
+Rect Collider::WorldBoundsOf(std::vector<Vec2> outline) const {
     const Affine toWorld = ShapeToWorld();
-    const Vec2 first = toWorld.Point(outline.empty() ? Vec2(0) : outline.front());
-    Rect bounds{first, first};
-    for (const Vec2 point : outline) {
-        bounds = {glm::min(bounds.min, toWorld.Point(point)), glm::max(bounds.max, toWorld.Point(point))};
-    }
-    return bounds;
+    for (Vec2& point : outline) point = toWorld.Point(point);
+    return BoundsOf(outline);
 }
 
 void Collider::RemoveShapes() {

@@ -51,7 +51,7 @@ protected:
     void AddShape(const b2Shape& shape);
     void AddOutline(std::vector<Vec2> outline, const Affine& toBody);
     Affine ShapeToWorld() const { return Owner().WorldMatrix() * Affine::Of(offset); }
-    Rect BoundsOf(const std::vector<Vec2>& outline) const;
+    Rect WorldBoundsOf(std::vector<Vec2> outline) const;
 
 private:
     void OnEnable() override;
@@ -86,7 +86,7 @@ public:
 
     Vec2 Size() const { return size; }
     void SetSize(Vec2 newSize) { Change(size, newSize); }
-    Rect Bounds() const override { return BoundsOf(Outline()); }
+    Rect Bounds() const override { return WorldBoundsOf(Outline()); }
 
 private:
     void BuildShapes(const Affine& toBody) override { AddOutline(Outline(), toBody); }
@@ -120,7 +120,7 @@ public:
 
     const std::vector<Vec2>& Points() const { return points; }
     void SetPoints(std::vector<Vec2> outline) { Change(points, std::move(outline)); }
-    Rect Bounds() const override { return BoundsOf(points); }
+    Rect Bounds() const override { return WorldBoundsOf(points); }
 
 private:
     void BuildShapes(const Affine& toBody) override { AddOutline(points, toBody); }
