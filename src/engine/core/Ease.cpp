@@ -15,6 +15,9 @@ float Quad(float t) {
 float Cubic(float t) {
     return t * t * t;
 }
+float Quart(float t) {
+    return Quad(t) * Quad(t);
+}
 float Quint(float t) {
     return Cubic(t) * Quad(t);
 }
@@ -42,7 +45,7 @@ float Bounce(float t) {
 }
 
 /// In the order of the enumeration, which lists three forms of each.
-constexpr float (*curves[])(float) = {Quad, Cubic, Quint, Sine, Expo, Back, Elastic, Bounce};
+constexpr float (*curves[])(float) = {Quad, Cubic, Quart, Quint, Sine, Expo, Back, Elastic, Bounce};
 enum Form { In, Out, InOut, FormCount };
 
 }  // namespace
