@@ -11,8 +11,10 @@
 #include "frame/language/LanguageBasedSprite.h"
 #include "frame/language/LanguageController.h"
 #include "frame/language/TranslatedTexts.h"
+#include "frame/levels/FitCameraWidth.h"
 #include "frame/levels/GameModeDataManager.h"
 #include "frame/levels/GameProgress.h"
+#include "frame/levels/LevelBackgroundManager.h"
 #include "frame/profile/UserPreferences.h"
 #include "frame/utilities/FPSDisplay.h"
 #include "frame/utilities/SceneHelpers.h"
@@ -109,6 +111,8 @@ void RegisterGameComponents() {
     Add<SoundController>();
 
     // Level flow
+    Add<FitCameraWidth>();
+    Add<LevelBackgroundManager>();
 
     // Player, shots and effects
     Add<BallSpriteAdjuster>();

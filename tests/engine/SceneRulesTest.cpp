@@ -172,7 +172,8 @@ TEST_F(SceneRulesTest, EachKindOfWaitEndsOnItsOwnCue) {
 TEST_F(SceneRulesTest, TweensWaitEaseFinishExactlyAndStopByObject) {
     Probe& probe = NewProbe("P");
     Probe& sibling = probe.Owner().Add<Probe>();
-    probe.StartTween({.from = 2, .to = 4, .delay = 0.5f, .ease = Ease::InQuad}, &Probe::Show, {&sibling, &Probe::Tick});
+    probe.StartTween({.from = 2, .to = 4, .delay = 0.5f, .ease = Ease::InQuad}, &Probe::Show,
+                     {&sibling, &Probe::Tick});
     Wait(0.4);
     EXPECT_EQ(probe.shown, -1);
     Wait(0.6);
@@ -232,7 +233,8 @@ TEST_F(SceneRulesTest, UsesNestOverrideAndKeepTheirOwnReferences) {
 TEST_F(SceneRulesTest, ABrokenTemplateNamesItsFileAndTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"name\": }", "line 2"},
-        {R"({"children": [{}, {"name": "X", "components": {"Nope": {}}}]})", R"(child 2 "X": there is no component type "Nope")"},
+        {R"({"children": [{}, {"name": "X", "components": {"Nope": {}}}]})",
+         R"(child 2 "X": there is no component type "Nope")"},
         {R"({"components": {"Probe": {"nope": 1}}})", R"(no field "nope")"},
         {R"({"components": {"Probe": {"count": 1.5}}})", "count: expected a whole number"},
         {R"({"components": {"Probe": {"mood": "Glad"}}})", R"("Glad" is not a Mood)"},

@@ -15,7 +15,9 @@ struct Listener : Component, IBackAction {
     void OnBackAction() override { Hear(); }
 };
 
-Listener* NewListener(const char* name) { return &Object::Create(name).Add<Listener>(); }
+Listener* NewListener(const char* name) {
+    return &Object::Create(name).Add<Listener>();
+}
 
 TEST_F(FrameCoreTest, ASubjectCallsEachLivingListenerOnceNewestFirstWhateverChangesMeanwhile) {
     Observable::Subject<> subject;
@@ -66,7 +68,8 @@ TEST_F(FrameCoreTest, AManagerOutlivesScenesAndIsNeverMadeAgainOnceDestroyed) {
 
 TEST_F(GameTest, GlobalsFollowThePlatformAndTheLanguage) {
     options.language = "pl";
-    options.settings = {"platform=IOS", "ourGamesLink_IOS=https://example.org/games", "applicationIdPolish=7"};
+    options.settings = {"platform=IOS", "ourGamesLink_IOS=https://example.org/games",
+                        "applicationIdPolish=7"};
     Launch();
     EXPECT_EQ(Globals::instance()->ourGamesLink, "https://example.org/games");
     EXPECT_EQ(Globals::instance()->applicationId, 7);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Type.h"
+#include "frame/levels/LevelSize.h"
+
+namespace gridlash {
+
+struct CameraSize {
+    static void Describe(Type<CameraSize>& type);
+
+    LevelSize levelSize = LevelSize::Small;
+    /// Half the width of the view, in world units.
+    float cameraSize = 0;
+};
+
+/// How much of the world each size of level shows.
+struct CameraData {
+    static void Describe(Type<CameraData>& type);
+
+    float GetCameraSize(LevelSize levelSize) const;
+
+    std::vector<CameraSize> cameraSizes;
+};
+
+}  // namespace gridlash

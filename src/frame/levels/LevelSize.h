@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gridlash {
+
+enum class LevelSize { Small, Medium, Large };
+
+}  // namespace gridlash
