@@ -39,6 +39,8 @@
 #include "gameplay/enemies/ReflectShield.h"
 #include "gameplay/enemies/RunnerEnemy.h"
 #include "gameplay/enemies/StandardEnemy.h"
+#include "gameplay/goals/BalloonBehaviour.h"
+#include "gameplay/goals/EffectsSpawner.h"
 #include "gameplay/mechanisms/LaserEffector.h"
 #include "gameplay/player/BallSpriteAdjuster.h"
 #include "gameplay/player/CharacterAnimations.h"
@@ -51,6 +53,14 @@
 #include "gameplay/player/CharacterSkin.h"
 #include "gameplay/player/InputAimer.h"
 #include "gameplay/player/InputController.h"
+#include "gameplay/props/BeamLook.h"
+#include "gameplay/props/DestructibleBox.h"
+#include "gameplay/props/DestructibleWall.h"
+#include "gameplay/props/ImpactSounds.h"
+#include "gameplay/props/PinnedPhysicalObject.h"
+#include "gameplay/props/Rope.h"
+#include "gameplay/props/TerrainLook.h"
+#include "gameplay/props/Trampolines.h"
 #include "gameplay/ragdolls/EnemyWound.h"
 #include "gameplay/ragdolls/HealthPack.h"
 #include "gameplay/ragdolls/HitEmmiter.h"
@@ -169,6 +179,21 @@ void RegisterGameComponents() {
     Add<HitEmmiter>();
 
     // Goals and props
+    Add<TerrainLook>();
+    Add<BeamLook>();
+    Add<PhysicalObjectBehaviour>();
+    Add<BulletproofGlassBehaviour>();
+    Add<DestructibleBox>();
+    Add<DestructibleWall>();
+    Add<PinnedPhysicalObject>();
+    Add<HingeJointMotorForceLimits>();
+    Add<HingeJointSpriteUpdate>();
+    Add<TrampolineBehaviour>();
+    Add<TrampolinePelmar>();
+    Add<Rope>();
+    Add<RopeFibre>();
+    Add<EffectsSpawner>();
+    Add<BalloonBehaviour>();
 
     // Mechanisms
     Add<LaserEffector>();

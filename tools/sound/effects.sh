@@ -212,6 +212,9 @@ finish snd_hit_glass -19 reverb 25
 wood 0 0 0.15 235; puff 0 -4 0.08 750 1
 finish snd_physical_object_hit -22
 
+puff 0 0 0.07 2600 1.2; tone 0.01 -2 0.22 520/170; whoosh 0.03 -9 0.2 1400
+finish snd_rope_cut -20
+
 # ---- Mechanisms ----
 
 for pitch in 160:640 243:965; do layer 0 0 synth 0.42 triangle "$pitch" tremolo 26 55 fade h 0.08 0.42 0.2; done
