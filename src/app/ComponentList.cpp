@@ -39,6 +39,7 @@
 #include "gameplay/enemies/ReflectShield.h"
 #include "gameplay/enemies/RunnerEnemy.h"
 #include "gameplay/enemies/StandardEnemy.h"
+#include "gameplay/goals/BallTarget.h"
 #include "gameplay/goals/BalloonBehaviour.h"
 #include "gameplay/goals/EffectsSpawner.h"
 #include "gameplay/mechanisms/LaserEffector.h"
@@ -54,10 +55,13 @@
 #include "gameplay/player/InputAimer.h"
 #include "gameplay/player/InputController.h"
 #include "gameplay/props/BeamLook.h"
+#include "gameplay/props/CannonBall.h"
 #include "gameplay/props/DestructibleBox.h"
 #include "gameplay/props/DestructibleWall.h"
+#include "gameplay/props/ExplosionBox.h"
 #include "gameplay/props/ImpactSounds.h"
 #include "gameplay/props/PinnedPhysicalObject.h"
+#include "gameplay/props/RocketBehaviour.h"
 #include "gameplay/props/Rope.h"
 #include "gameplay/props/TerrainLook.h"
 #include "gameplay/props/Trampolines.h"
@@ -194,6 +198,11 @@ void RegisterGameComponents() {
     Add<RopeFibre>();
     Add<EffectsSpawner>();
     Add<BalloonBehaviour>();
+    Add<ExplosionBox>();
+    Add<CannonBall>();
+    Add<RocketBehaviour>();
+    Add<RocketProjectileLookAtController>();
+    Add<BallTarget>();
 
     // Mechanisms
     Add<LaserEffector>();

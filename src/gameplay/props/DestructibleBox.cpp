@@ -1,12 +1,12 @@
 #include "gameplay/props/DestructibleBox.h"
 
 #include "engine/physics/Contact.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/audio/AudioController.h"
 #include "frame/audio/VibrationController.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/GameData.h"
+#include "gameplay/effects/OneShotEffect.h"
 
 namespace gridlash {
 
@@ -46,8 +46,7 @@ void DestructibleBox::DestroyBox() {
     Owner().Destroy();
     if (destructionParticles) {
         VibrationController::Haptic(HapticPattern::HeavyImpact);
-        auto& splinters = destructionParticles.Create<ParticleSystem>({.position = Owner().Position()});
-        splinters.Owner().DestroyAfter(splinters.duration);
+        PlayOneShotEffect(destructionParticles, Owner().Position());
     }
     GameActions::OnBoxDestroyed();
 }

@@ -1,0 +1,45 @@
+#include "gameplay/props/CannonBall.h"
+
+#include "gameplay/effects/ParticleDetacher.h"
+#include "gameplay/shots/Explosion.h"
+#include "gameplay/shots/OutOfView.h"
+
+namespace gridlash {
+
+void CannonBall::Describe(Type<CannonBall>& type) {
+    type.Needs<Rigidbody>();
+    type.Field("explosionRange", &CannonBall::explosionRange);
+    type.Field("explosionForce", &CannonBall::explosionForce);
+    type.Field("explosionParticles", &CannonBall::explosionParticles);
+    type.Field("trailParticles", &CannonBall::trailParticles);
+    type.State("exploaded", &CannonBall::exploaded);
+    type.Operation("Explode", &CannonBall::Explode);
+    type.Operation("SetVelocity", &CannonBall::SetVelocity);
+}
+
+void CannonBall::OnCreate() {
+    rigidbody = Get<Rigidbody>();
+    camera = Camera::Main();
+}
+
+void CannonBall::OnFrame() {
+    if (IsShotOutOfView(Owner().Position(), camera)) Owner().Destroy();
+}
+
+void CannonBall::OnTriggerEnter(Collider&) {
+    if (!exploaded) Explode();
+}
+
+void CannonBall::Explode() {
+    exploaded = true;
+    Explosion{.center = Owner().Position(), .radius = explosionRange, .power = explosionForce}.Detonate();
+    if (explosionParticles) explosionParticles->Play();
+    ParticleDetacher::DetachAll(Owner());
+    Owner().Destroy();
+}
+
+void CannonBall::SetVelocity(float vel) {
+    rigidbody->SetVelocity(Owner().Up() * vel);
+}
+
+}  // namespace gridlash
