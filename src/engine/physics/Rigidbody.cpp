@@ -68,6 +68,10 @@ void Rigidbody::SetVelocity(Vec2 newVelocity) {
     if (body) body->SetLinearVelocity(ToBox2D(velocity));
 }
 
+void Rigidbody::WakeUp() {
+    if (body) body->SetAwake(true);
+}
+
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
     if (body && settingsChanged) Sync();
     angularVelocity = degreesPerSecond;

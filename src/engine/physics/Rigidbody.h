@@ -42,6 +42,9 @@ public:
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
+    /// A body that has come to rest reports no more contacts until something wakes it.
+    void WakeUp();
+
     void AddForce(Vec2 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(float torque, ForceMode mode = ForceMode::Force);

@@ -1,5 +1,7 @@
 #include "gameplay/player/CharacterRenderer.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace gridlash {
 
 void CharacterRenderer::Describe(Type<CharacterRenderer>& type) {
@@ -7,6 +9,7 @@ void CharacterRenderer::Describe(Type<CharacterRenderer>& type) {
     type.Field("skeletonAnimation", &CharacterRenderer::skeletonAnimation);
 }
 
-void CharacterRenderer::OnStart() {}
+void CharacterRenderer::OnStart() {
+    if (const Canvas* canvas = Owner().GetInParents<Canvas>()) camera->orthographicSize *= canvas->ScaleFactor();}
 
 }  // namespace gridlash

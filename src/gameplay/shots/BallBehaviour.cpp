@@ -94,6 +94,8 @@ void BallBehaviour::DestroyBall() {
 
 void BallBehaviour::OnPhysicsStep() {
     bulletVelocity = physicalBody->Velocity();
+    // A ball at rest must go on counting contacts, or the level would wait for it for ever.
+    if (bulletVelocity == Vec2(0)) physicalBody->WakeUp();
     if (scoredGoal || Approximately(glm::dot(bulletVelocity, bulletVelocity), bulletSpeed * bulletSpeed))
         return;
     physicalBody->SetVelocity(Normalized(bulletVelocity) * bulletSpeed);
