@@ -22,8 +22,8 @@ protected:
     }
 
     void AddWall(Vec2 center, Vec2 size) {
-        Spawn(fmt::format(R"({{"at": [{}, {}], "components": {{"BoxCollider": {{"size": [{}, {}]}}}}}})", center.x,
-                          center.y, size.x, size.y));
+        Spawn(fmt::format(R"({{"at": [{}, {}], "components": {{"BoxCollider": {{"size": [{}, {}]}}}}}})",
+                          center.x, center.y, size.x, size.y));
     }
 };
 

@@ -10,6 +10,8 @@ void CharacterRenderer::Describe(Type<CharacterRenderer>& type) {
 }
 
 void CharacterRenderer::OnStart() {
-    if (const Canvas* canvas = Owner().GetInParents<Canvas>()) camera->orthographicSize *= canvas->ScaleFactor();}
+    if (const Canvas* canvas = Owner().GetInParents<Canvas>())
+        camera->orthographicSize *= canvas->ScaleFactor();
+}
 
 }  // namespace gridlash

@@ -1,5 +1,4 @@
 #include "collections/skins/SkinsManager.h"
-
 #include "frame/core/GameActions.h"
 #include "frame/profile/UserPreferences.h"
 #include "support/GameTest.h"
@@ -8,8 +7,8 @@ namespace gridlash {
 namespace {
 
 std::string Skin(std::string_view type, std::string_view name, bool isDefault = false) {
-    return fmt::format(R"({{"name": "{1}", "id": "{0}_{1}", "type": "{0}", "price": 500, "isDefault": {2}}})", type,
-                       name, isDefault);
+    return fmt::format(R"({{"name": "{1}", "id": "{0}_{1}", "type": "{0}", "price": 500, "isDefault": {2}}})",
+                       type, name, isDefault);
 }
 
 class SkinsManagerTest : public SceneTest {
@@ -36,7 +35,8 @@ TEST_F(SkinsManagerTest, TheProfileDecidesWhatIsOwnedAndWorn) {
     Profile().equippedSkins = {{SkinPartType::Hair, "long"}, {SkinPartType::Ball, "long"}};
 
     const SkinsManager& manager = *SkinsManager::instance();
-    for (const SkinData* skin : manager.skins) EXPECT_EQ(skin->isUnlocked, skin->id != "Hair_long") << skin->id;
+    for (const SkinData* skin : manager.skins)
+        EXPECT_EQ(skin->isUnlocked, skin->id != "Hair_long") << skin->id;
     Play(R"(expect SkinsManager.currentSkinSet ["Hair_long", "Ball_plain"])");
     EXPECT_FALSE(manager.GetSkinData(SkinPartType::Ball, "long"));
     EXPECT_TRUE(manager.SkinExists("long"));
@@ -62,7 +62,8 @@ TEST_F(SkinsManagerTest, ABoughtSkinIsPaidOnceListedOnceAndWornAfterARelaunch) {
     EXPECT_EQ(saved.money, 0);
     EXPECT_THAT(saved.unlockedSkinsIds, testing::ElementsAre("Hair_gold"));
     EXPECT_EQ(saved.equippedSkins.size(), 1U);
-    const DriveResult relaunch = Drive("scene Empty\nexpect SkinsManager.currentSkinSet [\"Hair_gold\", \"Ball_plain\"]");
+    const DriveResult relaunch =
+        Drive("scene Empty\nexpect SkinsManager.currentSkinSet [\"Hair_gold\", \"Ball_plain\"]");
     EXPECT_EQ(relaunch.status, 0) << relaunch.log;
 }
 
@@ -90,7 +91,8 @@ TEST_F(SkinsManagerTest, ABrokenCatalogueStopsTheLaunch) {
         AddList("A", type, skins);
         const DriveResult result = Drive("wait 3");
         EXPECT_EQ(result.status, 2) << message;
-        EXPECT_THAT(result.log, testing::AllOf(testing::HasSubstr(message), testing::HasSubstr("SkinsList.json")));
+        EXPECT_THAT(result.log,
+                    testing::AllOf(testing::HasSubstr(message), testing::HasSubstr("SkinsList.json")));
     }
 }
 

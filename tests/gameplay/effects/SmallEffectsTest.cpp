@@ -10,7 +10,8 @@ using SmallEffectsTest = PitchTest;
 TEST_F(SmallEffectsTest, SpritesFadeAfterTheirDelayAndGo) {
     const Handle sprite = Spawn(R"({"components": {"SpriteDisapearer":
         {"spritesToDissapear": ["Stain"], "dissapearDelay": 1, "dissapearTime": 2}},
-        "children": [{"name": "Stain", "components": {"SpriteRenderer": {}}}]})").GetInChildren<SpriteRenderer>();
+        "children": [{"name": "Stain", "components": {"SpriteRenderer": {}}}]})")
+                              .GetInChildren<SpriteRenderer>();
     Wait(0.9);
     EXPECT_EQ(sprite->color.a, 1);
     Wait(1.6);
@@ -21,14 +22,16 @@ TEST_F(SmallEffectsTest, SpritesFadeAfterTheirDelayAndGo) {
 
 TEST_F(SmallEffectsTest, AnEmitterWalksRoundTheOutline) {
     const Object& spark = *Spawn(R"({"components": {"PolygonCollider": {"points": [[0, 0], [2, 0], [0, 2]]},
-        "EmmiterFollower": {"Emmiter": "Spark", "EmmiterSpeed": 2}}, "children": [{"name": "Spark"}]})").FindChild("Spark");
+        "EmmiterFollower": {"Emmiter": "Spark", "EmmiterSpeed": 2}}, "children": [{"name": "Spark"}]})")
+                               .FindChild("Spark");
     for (const Vec2 onTheWay : {Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(1, 0)}) {
         EXPECT_TRUE(driver->WaitFor([&] { return glm::distance(spark.Position(), onTheWay) < 0.1f; }, 0.6));
     }
 }
 
 TEST_F(SmallEffectsTest, AnAimPreviewBouncesOffAPrism) {
-    Spawn(R"({"layer": "Sensor", "rotation": -45, "components": {"BoxCollider": {"size": [2, 0.02], "isTrigger": true}}})");
+    Spawn(
+        R"({"layer": "Sensor", "rotation": -45, "components": {"BoxCollider": {"size": [2, 0.02], "isTrigger": true}}})");
     Object& aimer = Spawn(R"({"at": [0, 5], "components": {"InputAimer": {"prismMask": ["Sensor"]}}})");
     aimer.Require<InputAimer>().SetAimTargetPosition({9, 9});
     EXPECT_THAT(aimer.Require<LineRenderer>().points,

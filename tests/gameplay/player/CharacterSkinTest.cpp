@@ -1,7 +1,6 @@
-#include "gameplay/player/CharacterSkin.h"
-
 #include "collections/skins/SkinsManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "gameplay/player/CharacterSkin.h"
 #include "support/PitchTest.h"
 
 namespace gridlash {
@@ -76,7 +75,8 @@ TEST_F(CharacterSkinTest, EveryPictureThatAPoseNamesExists) {
         for (int frame = 0; frame < 5 * Driver::framesPerSecond; ++frame) {
             for (const SkeletonData::Slot& slot : data.slots) {
                 const std::string shown = skeleton->Attachment(slot.name);
-                ASSERT_TRUE(shown.empty() || skeleton->HasAttachment(slot.name, shown)) << pose << ": " << shown;
+                ASSERT_TRUE(shown.empty() || skeleton->HasAttachment(slot.name, shown))
+                    << pose << ": " << shown;
             }
             driver->RunFrames(1);
         }
