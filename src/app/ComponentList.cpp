@@ -89,6 +89,37 @@
 #include "screens/common/UI_FoldoutPanel.h"
 #include "screens/common/UI_RotatingElement.h"
 #include "screens/common/UI_SquishingTransform.h"
+#include "gameplay/mechanisms/AppearingPhysicalObject.h"
+#include "gameplay/mechanisms/BulletTrigger.h"
+#include "gameplay/mechanisms/ButtonBehaviour.h"
+#include "gameplay/mechanisms/Cannon.h"
+#include "gameplay/mechanisms/CirclePathCreator.h"
+#include "gameplay/mechanisms/CollectibleCoinBehaviour.h"
+#include "gameplay/mechanisms/DespawningBlockBehaviour.h"
+#include "gameplay/mechanisms/DestructableButton.h"
+#include "gameplay/mechanisms/ElectricArc.h"
+#include "gameplay/mechanisms/ElectricWall.h"
+#include "gameplay/mechanisms/ElectricWallSegment.h"
+#include "gameplay/mechanisms/GravityFieldAnimation.h"
+#include "gameplay/mechanisms/GravityFieldBehaviour.h"
+#include "gameplay/mechanisms/Guideway.h"
+#include "gameplay/mechanisms/GuidewayAnimation.h"
+#include "gameplay/mechanisms/GuidewayWalker.h"
+#include "gameplay/mechanisms/LaserBehaviour.h"
+#include "gameplay/mechanisms/LaserEffector.h"
+#include "gameplay/mechanisms/Lever.h"
+#include "gameplay/mechanisms/MagnetBehaviour.h"
+#include "gameplay/mechanisms/PillarBehaviour.h"
+#include "gameplay/mechanisms/PlatformBehaviour.h"
+#include "gameplay/mechanisms/PrismaticWall.h"
+#include "gameplay/mechanisms/PropsTimeTrigger.h"
+#include "gameplay/mechanisms/RemovableBlockade.h"
+#include "gameplay/mechanisms/SpawningBlockBehaviour.h"
+#include "gameplay/mechanisms/Spikes.h"
+#include "gameplay/mechanisms/Sprinkler.h"
+#include "gameplay/mechanisms/TimedButton.h"
+#include "screens/currency/CoinTrail.h"
+#include "screens/currency/CoinsCounter.h"
 #include "services/analytics/SocialAnalyticsController.h"
 #include "services/http/HttpRequester.h"
 #include "services/http/LittleHttpNetworkRequester.h"
@@ -205,7 +236,38 @@ void RegisterGameComponents() {
     Add<BallTarget>();
 
     // Mechanisms
+    Add<AppearingPhysicalObject>();
+    Add<BulletTrigger>();
+    Add<ButtonBehaviour>();
+    Add<Cannon>();
+    Add<CirclePathCreator>();
+    Add<CoinTrail>();
+    Add<CoinsCounter>();
+    Add<CollectibleCoinBehaviour>();
+    Add<DespawningBlockBehaviour>();
+    Add<DestructableButton>();
+    Add<ElectricArc>();
+    Add<ElectricWall>();
+    Add<ElectricWallSegment>();
+    Add<GravityFieldAnimation>();
+    Add<GravityFieldBehaviour>();
+    Add<Guideway>();
+    Add<GuidewayAnimation>();
+    Add<GuidewayPlatformAnimation>();
+    Add<GuidewayWalker>();
+    Add<LaserBehaviour>();
     Add<LaserEffector>();
+    Add<Lever>();
+    Add<MagnetBehaviour>();
+    Add<PillarBehaviour>();
+    Add<PlatformBehaviour>();
+    Add<PrismaticWall>();
+    Add<PropsTimeTrigger>();
+    Add<RemovableBlockade>();
+    Add<SpawningBlockBehaviour>();
+    Add<Spikes>();
+    Add<Sprinkler>();
+    Add<TimedButton>();
 
     // Shared screen parts
     Add<LoadingCanvasController>();
