@@ -53,6 +53,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("rateOverDistance", &ParticleSystem::rateOverDistance);
     type.Field("bursts", &ParticleSystem::bursts);
     type.Field("shape", &ParticleSystem::shape);
+    type.Field("direction", &ParticleSystem::direction);
     type.Field("arc", &ParticleSystem::arc);
     type.Field("radius", &ParticleSystem::radius);
     type.Field("radiusThickness", &ParticleSystem::radiusThickness);
@@ -176,7 +177,7 @@ void ParticleSystem::EmitBursts(float from, float to) {
 
 void ParticleSystem::Emit(float age, Vec2 shift, Spread shareOfArc) {
     if (particles.size() >= mostParticles) return;
-    const Vec2 heading = DirectionOf(arc * (Pick(shareOfArc) - (shape == EmitterShape::Circle ? 0 : 0.5f)));
+    const Vec2 heading = DirectionOf(direction + arc * (Pick(shareOfArc) - (shape == EmitterShape::Circle ? 0 : 0.5f)));
     Vec2 start = heading * radius * (1 - radiusThickness * random.Value());
     if (shape == EmitterShape::Box) start = Vec2{random.Value() - 0.5f, random.Value() - 0.5f} * boxSize;
 

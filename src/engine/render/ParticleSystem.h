@@ -81,6 +81,9 @@ public:
     float arc = 360;
     float radius = 0;
 
+    /// Turns the headings away from the object's right, in degrees.
+    float direction = 0;
+
     /// The share of the radius, from the rim inwards, that particles start in.
     float radiusThickness = 0;
     Vec2 boxSize{1};

@@ -1,8 +1,7 @@
 #include "gameplay/mechanisms/PlatformBehaviour.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "frame/utilities/GetComponentFromChild.h"
-#include "frame/utilities/TransformDeepChildExtension.h"
+#include "frame/utilities/ObjectExtensions.h"
 
 namespace gridlash {
 namespace {
