@@ -1,8 +1,9 @@
 #include "gameplay/mechanisms/ElectricWall.h"
 
-#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "frame/utilities/ListExtension.h"
+#include "gameplay/effects/OneShotEffect.h"
 #include "gameplay/mechanisms/LaserEffector.h"
 #include "gameplay/shots/BallBehaviour.h"
 
@@ -71,11 +72,7 @@ void ElectricWall::DrawLink(int index) const {
 void ElectricWall::Strike(Object& victim) const {
     if (victim.IsDoomed()) return;
     if (victim.Get<BallBehaviour>()) {
-        if (!bulletHitParticles.empty()) {
-            const Template& effect = bulletHitParticles[Random().Index(bulletHitParticles.size())];
-            ParticleSystem& particles = effect.Create<ParticleSystem>({.position = victim.Position()});
-            particles.Owner().DestroyAfter(particles.duration);
-        }
+        PlayOneShotEffect(ListExtension::GetRandom(bulletHitParticles), victim.Position());
         victim.Destroy();
     } else if (LaserEffector* receiver = victim.GetInParents<LaserEffector>()) {
         receiver->OnLaserEnter(false);
