@@ -114,6 +114,7 @@
 #include "gameplay/mechanisms/PrismaticWall.h"
 #include "gameplay/mechanisms/PropsTimeTrigger.h"
 #include "gameplay/mechanisms/RemovableBlockade.h"
+#include "gameplay/mechanisms/RiderGrip.h"
 #include "gameplay/mechanisms/SpawningBlockBehaviour.h"
 #include "gameplay/mechanisms/Spikes.h"
 #include "gameplay/mechanisms/Sprinkler.h"
@@ -264,6 +265,7 @@ void RegisterGameComponents() {
     Add<PrismaticWall>();
     Add<PropsTimeTrigger>();
     Add<RemovableBlockade>();
+    Add<RiderGrip>();
     Add<SpawningBlockBehaviour>();
     Add<Spikes>();
     Add<Sprinkler>();

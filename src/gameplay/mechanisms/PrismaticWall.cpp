@@ -7,6 +7,9 @@
 namespace gridlash {
 namespace {
 
+/// The sine of the angle below which a path is parallel to the wall.
+constexpr float leastSlant = 0.001f;
+
 /// How far beyond its ends the wall still takes hold of a ball that clips a corner.
 constexpr float reachBeyondEnds = 1;
 
@@ -19,7 +22,7 @@ void PrismaticWall::OnTriggerEnter(Collider& other) {
     const Vec2 axis = Owner().Up();
     const Vec2 path = Normalized(ball->Require<Rigidbody>().Velocity());
     const float slant = Cross(axis, path);
-    if (slant == 0) return;
+    if (std::abs(slant) < leastSlant) return;
 
     // A path that all but follows the wall meets its centre line far away: that counts as parallel too.
     const float alongAxis = Cross(ball->Owner().Position() - Owner().Position(), path) / slant;

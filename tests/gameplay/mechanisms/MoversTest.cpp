@@ -68,7 +68,7 @@ TEST_F(Movers, AnOpponentRidesThereAndBackUnharmed) {
         {R"("use": "Prefabs/Props/Track", "points": [[0, 0], [3, 3]], "speed": 3, "moveSmoothing": true,
             "carries": [{"use": "Prefabs/Props/Platform"}])",
          0.25f, {3, 3}},
-        {R"("use": "Prefabs/Props/RailPlatform", "Distance": 2, "Angle": 90)", 0.25f, {0, 4}},
+        {R"("use": "Prefabs/Props/RailPlatform", "Distance": 2, "Angle": 60)", 0.25f, {2, 3.5f}},
         {R"("use": "Prefabs/Props/RailPlatform", "Distance": 1.3, "Angle": 180)", 0.25f, {2.6f, 0}},
         {R"("use": "Prefabs/Props/Pillar", "growth": 3)", 1, {0, 3}}};
     for (const auto& [mover, standsAt, travel] : cases) {

@@ -37,7 +37,7 @@ TEST_F(Redirectors, CannonSweepsWithinItsLimitsAgainAfterLosingItsBall) {
 TEST_F(Redirectors, PrismMirrorsTheBallAtItsCentreLine) {
     const struct {
         float rotation, in, out;
-    } cases[] = {{0, 30, -30}, {0, 0, 0}, {90, 60, 120}, {90, 90, 90}, {45, 90, 180}, {0, 90, 90}};
+    } cases[] = {{0, 30, -30}, {0, 0, 0}, {90, 60, 120}, {90, 90, 90}, {45, 90, 0}, {0, 90, 90}};
     for (const auto& [rotation, in, out] : cases) {
         SCOPED_TRACE(fmt::format("wall at {}, ball at {}", rotation, in));
         Level(fmt::format(R"({{"use": "Prefabs/Props/Prism", "rotation": {}}})", rotation));
