@@ -177,7 +177,8 @@ void ParticleSystem::EmitBursts(float from, float to) {
 
 void ParticleSystem::Emit(float age, Vec2 shift, Spread shareOfArc) {
     if (particles.size() >= mostParticles) return;
-    const Vec2 heading = DirectionOf(direction + arc * (Pick(shareOfArc) - (shape == EmitterShape::Circle ? 0 : 0.5f)));
+    const Vec2 heading =
+        DirectionOf(direction + arc * (Pick(shareOfArc) - (shape == EmitterShape::Circle ? 0 : 0.5f)));
     Vec2 start = heading * radius * (1 - radiusThickness * random.Value());
     if (shape == EmitterShape::Box) start = Vec2{random.Value() - 0.5f, random.Value() - 0.5f} * boxSize;
 

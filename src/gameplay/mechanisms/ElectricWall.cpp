@@ -25,7 +25,8 @@ void ElectricWall::Describe(Type<ElectricWall>& type) {
 void ElectricWall::UpdateSegmentAt(int index) {
     if (index < 0 || index >= PostCount()) return;
     const Vec2 position = PostPosition(index);
-    const Vec2 up = Normalized(PostPosition(index + 1) - position) + Normalized(PostPosition(index - 1) - position);
+    const Vec2 up =
+        Normalized(PostPosition(index + 1) - position) + Normalized(PostPosition(index - 1) - position);
     constexpr float quarterTurn = 90;
     Post(index).Owner().SetRotation(AngleOf(up) - quarterTurn);
     DrawLink(index);
@@ -51,15 +52,16 @@ void ElectricWall::OnPhysicsStep() {
         if (!Post(index).IsActive()) continue;
         const Vec2 start = PostPosition(index);
         const Vec2 link = PostPosition(index + 1) - start;
-        const auto hit = Physics::CircleCast(start, killAreaSize, Normalized(link), glm::length(link), killMask);
+        const auto hit =
+            Physics::CircleCast(start, killAreaSize, Normalized(link), glm::length(link), killMask);
         if (hit) Strike(hit->collider->Owner());
     }
 }
 
 void ElectricWall::BuildPosts() {
     for (const Vec2 point : points) {
-        ElectricSchedule& schedule =
-            segmentPrefab.Create<ElectricWallSegment>({.parent = &Owner(), .position = Owner().ToWorld(point)});
+        ElectricSchedule& schedule = segmentPrefab.Create<ElectricWallSegment>(
+            {.parent = &Owner(), .position = Owner().ToWorld(point)});
         schedule = *this;
     }
 }

@@ -36,7 +36,8 @@ void Guideway::CalculateDistances() {
     distances.push_back(0);
     const int segments = closedLoop ? PointsCount() : PointsCount() - 1;
     for (int index = 0; index < segments; ++index) {
-        distances.push_back(distances.back() + glm::distance(points[index], points[(index + 1) % PointsCount()]));
+        distances.push_back(distances.back() +
+                            glm::distance(points[index], points[(index + 1) % PointsCount()]));
     }
 }
 
@@ -51,7 +52,8 @@ void Guideway::BuildSegments() {
         Object* line = segment.FindChild("Line");
         if (!line) continue;
         line->SetActive(closedLoop || index + 1 < PointsCount());
-        SpanBetween(line->Require<SpriteRenderer>(), WorldPoint(index), WorldPoint(index + 1), graphicsOffset);
+        SpanBetween(line->Require<SpriteRenderer>(), WorldPoint(index), WorldPoint(index + 1),
+                    graphicsOffset);
     }
 }
 

@@ -7,7 +7,8 @@ namespace gridlash {
 namespace {
 
 /// One step of a critically damped spring that pulls `current` to `target` and never passes it.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float seconds) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float seconds) {
     constexpr float shortestTime = 0.0001f;
     smoothTime = std::max(smoothTime, shortestTime);
     const float stiffness = 2 / smoothTime;

@@ -74,7 +74,8 @@ void LaserBehaviour::OnDestroy() {
 }
 
 void LaserBehaviour::MeasureBeam() {
-    const auto hit = Physics::Raycast(beamTransform->Position(), -beamTransform->Up(), maxBeamSize, beamLayerMask, Physics::Triggers::Ignore);
+    const auto hit = Physics::Raycast(beamTransform->Position(), -beamTransform->Up(), maxBeamSize,
+                                      beamLayerMask, Physics::Triggers::Ignore);
     const float length = hit ? hit->distance : maxBeamSize;
     if (length != BeamDistance()) SetBeamLength(length);
 }

@@ -35,7 +35,8 @@ Routine PropsTimeTrigger::Tick() {
 
 Routine PropsTimeTrigger::WaitOneTurn(float seconds) {
     constexpr float clockwiseTurn = -360;
-    if (hand) StartTween({.to = clockwiseTurn, .time = seconds, .ease = Ease::Linear}, &PropsTimeTrigger::TurnHand);
+    if (hand)
+        StartTween({.to = clockwiseTurn, .time = seconds, .ease = Ease::Linear}, &PropsTimeTrigger::TurnHand);
     co_await Seconds(seconds);
 }
 

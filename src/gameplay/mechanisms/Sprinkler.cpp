@@ -97,7 +97,8 @@ void Sprinkler::ScanStream() const {
 
 bool Sprinkler::DeflectAlong(Vec2 start, Vec2 end) const {
     const Vec2 flow = end - start;
-    const auto hit = Physics::CircleCast(start, collisionRadius, Normalized(flow), glm::length(flow), bulletMask);
+    const auto hit =
+        Physics::CircleCast(start, collisionRadius, Normalized(flow), glm::length(flow), bulletMask);
     if (!hit) return false;
 
     if (Rigidbody* body = hit->collider->Get<Rigidbody>()) {

@@ -24,7 +24,8 @@ void CoinTrail::OnCreate() {
     TrailParticles = Owner().GetInChildren<ParticleSystem>();
     if (const CoinsCounter* counter = Scene::Find<CoinsCounter>()) CounterTransform = &counter->Owner();
     const Camera* camera = Camera::Main();
-    destination = CounterTransform && camera ? camera->ScreenToWorld(CounterTransform->Position()) : Owner().Position();
+    destination =
+        CounterTransform && camera ? camera->ScreenToWorld(CounterTransform->Position()) : Owner().Position();
 
     Owner().Rotate(Random().Range(-largestTurn, largestTurn));
     maxDistanceDelta += Random().Range(-speedSpread, speedSpread);

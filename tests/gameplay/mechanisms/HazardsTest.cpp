@@ -39,7 +39,8 @@ TEST_F(Hazards, ExplosiveLaserRunsTheReceiversOtherList) {
 }
 
 TEST_F(Hazards, LasersShareOneHumAndOneBuzz) {
-    Level(R"({"use": "Prefabs/Props/Laser", "at": [-3, 5]}, {"use": "Prefabs/Props/Door", "name": "Left", "at": [-3, 0]},
+    Level(
+        R"({"use": "Prefabs/Props/Laser", "at": [-3, 5]}, {"use": "Prefabs/Props/Door", "name": "Left", "at": [-3, 0]},
              {"use": "Prefabs/Props/Laser", "at": [3, 5]}, {"use": "Prefabs/Props/Door", "name": "Right", "at": [3, 0]})");
     const struct {
         const char* door;
@@ -60,11 +61,13 @@ TEST_F(Hazards, LasersShareOneHumAndOneBuzz) {
 
 TEST_F(Hazards, ElectricWallDestroysTheBallOnLiveLinksOnly) {
     // Only the link from the last post back to the first stands in the ball's way.
-    constexpr auto wall = R"({{"use": "Prefabs/Props/ElectricWall", "points": [[0, 2], [20, 0], [0, -2]], {}}})";
+    constexpr auto wall =
+        R"({{"use": "Prefabs/Props/ElectricWall", "points": [[0, 2], [20, 0], [0, -2]], {}}})";
     Level(fmt::format(wall, R"("closed": false)"));
     EXPECT_TRUE(BallGetsThrough(0));
 
-    Level(fmt::format(wall, R"("closed": true, "changeActiveState": true, "activeTime": 1, "inactiveTime": 1)"));
+    Level(fmt::format(wall,
+                      R"("closed": true, "changeActiveState": true, "activeTime": 1, "inactiveTime": 1)"));
     for (const bool off : {false, true, false}) {
         EXPECT_EQ(BallGetsThrough(0), off);
         Wait(0.9);

@@ -24,12 +24,11 @@ protected:
         Play("wait 0.04");
     }
 
-    Object& Named(std::string_view path) const {
-        return *Handle(level->FindDescendant(path));
-    }
+    Object& Named(std::string_view path) const { return *Handle(level->FindDescendant(path)); }
 
     Handle<BallBehaviour> Kick(Vec2 from, float degrees) const {
-        auto& ball = Template("Prefabs/Shots/Ball").Create<BallBehaviour>({.parent = level, .position = from});
+        auto& ball =
+            Template("Prefabs/Shots/Ball").Create<BallBehaviour>({.parent = level, .position = from});
         ball.ShootBullet(DirectionOf(degrees));
         return &ball;
     }

@@ -62,18 +62,22 @@ TEST_F(Movers, AnOpponentRidesThereAndBackUnharmed) {
         Vec2 travel;
     } cases[] = {
         {R"("use": "Prefabs/Props/Track", "points": [[0, 0], [4, 0]], "carries": [{"use": "Prefabs/Props/Platform"}])",
-         0.25f, {4, 0}},
+         0.25f,
+         {4, 0}},
         {R"("use": "Prefabs/Props/Track", "points": [[0, 0], [0, 4]], "carries": [{"use": "Prefabs/Props/Platform"}])",
-         0.25f, {0, 4}},
+         0.25f,
+         {0, 4}},
         {R"("use": "Prefabs/Props/Track", "points": [[0, 0], [3, 3]], "speed": 3, "moveSmoothing": true,
             "carries": [{"use": "Prefabs/Props/Platform"}])",
-         0.25f, {3, 3}},
+         0.25f,
+         {3, 3}},
         {R"("use": "Prefabs/Props/RailPlatform", "Distance": 2, "Angle": 60)", 0.25f, {2, 3.5f}},
         {R"("use": "Prefabs/Props/RailPlatform", "Distance": 1.3, "Angle": 180)", 0.25f, {2.6f, 0}},
         {R"("use": "Prefabs/Props/Pillar", "growth": 3)", 1, {0, 3}}};
     for (const auto& [mover, standsAt, travel] : cases) {
         SCOPED_TRACE(mover);
-        Level(fmt::format(R"({{{}}}, {{"use": "Prefabs/Enemies/FieldPlayer", "at": [0, {}]}})", mover, standsAt));
+        Level(fmt::format(R"({{{}}}, {{"use": "Prefabs/Enemies/FieldPlayer", "at": [0, {}]}})", mover,
+                          standsAt));
         Wait(20);
         ASSERT_THAT(deaths, testing::IsEmpty());
         EXPECT_LT(glm::distance(Range("FieldPlayer", 8).Size(), travel), 0.4);
@@ -81,7 +85,8 @@ TEST_F(Movers, AnOpponentRidesThereAndBackUnharmed) {
 }
 
 TEST_F(Movers, SingleActionPlatformWaitsAndThenGoesOnce) {
-    Level(R"({"use": "Prefabs/Props/RailPlatform", "at": [0.1, 0.7], "Distance": 1, "Angle": 30, "SingleAction": true})");
+    Level(
+        R"({"use": "Prefabs/Props/RailPlatform", "at": [0.1, 0.7], "Distance": 1, "Angle": 30, "SingleAction": true})");
     Wait(1);
     EXPECT_THAT(Named("Platform").Position(), IsAt(0.1, 0.7));
     for (int press = 0; press < 2; ++press) {

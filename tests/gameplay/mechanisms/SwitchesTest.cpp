@@ -13,8 +13,9 @@ protected:
         for (std::size_t mark; (mark = settings.find('$')) != settings.npos;) {
             settings.replace(mark, 1, R"(["Door:AppearingPhysicalObject.ToggleAppear"])");
         }
-        Level(fmt::format(R"({{"use": "Prefabs/Props/{}", "at": [0, 10], {}}}, {{"use": "Prefabs/Props/Door"}})",
-                          kind, settings));
+        Level(fmt::format(
+            R"({{"use": "Prefabs/Props/{}", "at": [0, 10], {}}}, {{"use": "Prefabs/Props/Door"}})", kind,
+            settings));
     }
 
     /// Two balls reach the switch in the same step.
@@ -46,7 +47,8 @@ TEST_F(Switches, OneTimeSwitchesFireOnce) {
     int notices = 0;
     GameActions::OnButtonPropPressed.Add({this, [&notices] { ++notices; }});
     for (const std::string_view kind : {"PushButton", "VanishingButton", "TriggerZone"}) {
-        WireToDoor(kind, kind == "TriggerZone" ? R"("OnPressed": $, "oneTimeUse": true)" : R"("OnPressed": $)");
+        WireToDoor(kind,
+                   kind == "TriggerZone" ? R"("OnPressed": $, "oneTimeUse": true)" : R"("OnPressed": $)");
         HitTwice();
         EXPECT_TRUE(DoorIsOpen()) << kind;
         Kick({-2, 10.4f}, 0);
@@ -66,7 +68,8 @@ TEST_F(Switches, GrenadePressesButtonsButNotTheZone) {
 }
 
 TEST_F(Switches, TimedButtonHoldsTheDoorAndCanBePressedAgainOnceBack) {
-    WireToDoor("TimedButton", R"("OnPressed": $, "OnUnpressed": $, "timeToUnpress": 1, "unpressAnimationTime": 1)");
+    WireToDoor("TimedButton",
+               R"("OnPressed": $, "OnUnpressed": $, "timeToUnpress": 1, "unpressAnimationTime": 1)");
     HitTwice();
     EXPECT_TRUE(DoorIsOpen());
     Wait(0.8);
@@ -103,7 +106,8 @@ TEST_F(Switches, SceneryAndBystandersSetNothingOff) {
 
 TEST_F(Switches, BlockadeTurnsOneBallBackAndMayRiseAgain) {
     for (const bool rises : {false, true}) {
-        Level(fmt::format(R"({{"use": "Prefabs/Props/Blockade", "canAppearAgain": {}, "timeToAppearAgain": 1}})", rises));
+        Level(fmt::format(
+            R"({{"use": "Prefabs/Props/Blockade", "canAppearAgain": {}, "timeToAppearAgain": 1}})", rises));
         EXPECT_FALSE(BallGetsThrough(1));
         EXPECT_TRUE(BallGetsThrough(1));
         Wait(1);
@@ -112,7 +116,8 @@ TEST_F(Switches, BlockadeTurnsOneBallBackAndMayRiseAgain) {
 }
 
 TEST_F(Switches, SpawnedBlockFallsOnAnOpponent) {
-    Level(R"({"use": "Prefabs/Props/PushButton", "at": [0, 10], "OnPressed": ["SpawningBlock:SpawningBlockBehaviour.spawnBlock"]},
+    Level(
+        R"({"use": "Prefabs/Props/PushButton", "at": [0, 10], "OnPressed": ["SpawningBlock:SpawningBlockBehaviour.spawnBlock"]},
              {"use": "Prefabs/Props/SpawningBlock", "at": [0, 5]},
              {"use": "Prefabs/Props/Platform", "at": [0, -0.25]},
              {"use": "Prefabs/Enemies/FieldPlayer"})");
@@ -134,7 +139,8 @@ TEST_F(Switches, GhostBlockDropsWhoeverStandsOnIt) {
 }
 
 TEST_F(Switches, EachCoinCountsOnceAndFliesToTheCounter) {
-    constexpr auto coins = R"({"use": "Prefabs/Props/Coin", "at": [0, 10.2]}, {"use": "Prefabs/Props/Coin", "at": [0, 10.6]})";
+    constexpr auto coins =
+        R"({"use": "Prefabs/Props/Coin", "at": [0, 10.2]}, {"use": "Prefabs/Props/Coin", "at": [0, 10.6]})";
     Level(coins);
     HitTwice();
     EXPECT_EQ(level->FindChild("Coin"), nullptr) << "they need no counter";
