@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
+#include "gameplay/player/BallSpriteAdjuster.h"
 
 namespace gridlash {
 
@@ -19,6 +20,7 @@ void BlockerEnemy::Describe(Type<BlockerEnemy>& type) {
 
 void BlockerEnemy::OnCreate() {
     EnemyController::OnCreate();
+    ballSpriteRenderer->sprite = BallSpriteAdjuster::GetCurrentBallSkin();
 }
 
 void BlockerEnemy::OnBulletHit(const Collider& ball) {

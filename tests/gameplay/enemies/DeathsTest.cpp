@@ -1,6 +1,6 @@
 #include "gameplay/mechanisms/LaserEffector.h"
 #include "gameplay/shots/Explodable.h"
-#include "support/PitchTest.h"
+#include "support/KnockOutTest.h"
 
 namespace gridlash {
 namespace {
@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum DeathCause;
 
-class Deaths : public PitchTest {
+class Deaths : public KnockOutTest {
 protected:
     /// Sends a weightless block at the chest of a figure standing at `x`.
     void ThrowBlockAt(float x, float speed, std::string_view layer = "Default") {

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/enemies/EnemiesSkinsSetter.h"
-#include "support/PitchTest.h"
+#include "support/KnockOutTest.h"
 
 namespace gridlash {
 namespace {
@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-using Kinds = PitchTest;
+using Kinds = KnockOutTest;
 
 constexpr const char* standingKinds[] = {"FieldPlayer", "Goalkeeper", "Coach", "Mascot", "Medic", "Security", "Referee"};
 

@@ -2,14 +2,14 @@
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/ragdolls/HealthPack.h"
 #include "gameplay/ragdolls/WoundsManager.h"
-#include "support/PitchTest.h"
+#include "support/KnockOutTest.h"
 
 namespace gridlash {
 namespace {
 
 using testing::ElementsAre;
 
-class Ragdolls : public PitchTest {
+class Ragdolls : public KnockOutTest {
 protected:
     static Ragdoll2D& KnockOut(const Object& figure, Vec2 force = Vec2(0)) {
         auto& entity = figure.Require<NPCEntity>();
