@@ -21,7 +21,8 @@ protected:
 
     /// `settings` are further keys of the template line.
     Object& Place(std::string_view kind, Vec2 at, std::string_view settings = "") {
-        return Spawn(fmt::format(R"({{"use": "Prefabs/Enemies/{}", "at": [{}, {}], "set": {{{}}}}})", kind, at.x, at.y, settings));
+        return Spawn(fmt::format(R"({{"use": "Prefabs/Enemies/{}", "at": [{}, {}], "set": {{{}}}}})", kind,
+                                 at.x, at.y, settings));
     }
 
     Rigidbody& Kick(Vec2 from, Vec2 direction = {1, 0}) {

@@ -28,6 +28,7 @@ void NPCEntity::Describe(Type<NPCEntity>& type) {
     type.Field("collisionHitForce", &NPCEntity::collisionHitForce);
     type.Field("killEnemyVelocityThreshold", &NPCEntity::killEnemyVelocityThreshold);
     type.Field("fallingVelocityMultipler", &NPCEntity::fallingVelocityMultipler);
+    type.Field("explosionForceMultiplier", &NPCEntity::explosionForceMultiplier);
     type.Field("figure", &NPCEntity::figure);
     type.Field("ragdollPrefab", &NPCEntity::ragdollPrefab);
     type.Field("hitAnimation", &NPCEntity::hitAnimation);
@@ -66,7 +67,7 @@ void NPCEntity::OnContactBegin(const Contact& contact) {
 }
 
 void NPCEntity::OnExplosion(Vec2 explosionForce) {
-    Die(DeathCause::Explosion, explosionForce, Chest());
+    Die(DeathCause::Explosion, explosionForce * explosionForceMultiplier, Chest());
 }
 
 void NPCEntity::OnLaserEnter() {

@@ -44,6 +44,9 @@ private:
     float killEnemyVelocityThreshold = 4;
     float fallingVelocityMultipler = 4;
 
+    /// Bones are much heavier than the props that explosions are tuned for.
+    float explosionForceMultiplier = 1;
+
     /// The torso whose facing, size and pose the ragdoll starts with.
     Handle<Object> figure;
     Template ragdollPrefab;

@@ -50,6 +50,7 @@ void RagdollBone::AddHinge() {
 void RagdollBone::DisableBone() {
     Owner().SetPosition(startingPos);
     Owner().SetRotation(startingRot);
+    ResetVelocity();
     if (hasNoJoint) {
         if (rigidbody) rigidbody->SetBodyType(BodyType::Kinematic);
         return;

@@ -14,7 +14,8 @@ protected:
     /// Sends a weightless block at the chest of a figure standing at `x`.
     void ThrowBlockAt(float x, float speed, std::string_view layer = "Default") {
         Spawn(fmt::format(R"({{"at": [{}, 1], "layer": "{}", "components": {{"BoxCollider": {{"size": 0.5}},
-                               "Rigidbody": {{"gravityScale": 0, "velocity": [{}, 0]}}}}}})", x - 1, layer, speed));
+                               "Rigidbody": {{"gravityScale": 0, "velocity": [{}, 0]}}}}}})",
+                          x - 1, layer, speed));
     }
 };
 
@@ -51,7 +52,11 @@ TEST_F(Deaths, OnlyFastContactsWithHarmfulThingsKill) {
         float speed;
         const char* layer;
         bool kills;
-    } cases[] = {{3.9f, "Default", false}, {4, "Default", true}, {9, "Grenade", false}, {9, "Rocket", false}, {9, "Trampoline", false}};
+    } cases[] = {{3.9f, "Default", false},
+                 {4, "Default", true},
+                 {9, "Grenade", false},
+                 {9, "Rocket", false},
+                 {9, "Trampoline", false}};
 
     float x = -10;
     for (const auto& [speed, layer, kills] : cases) {
@@ -92,7 +97,8 @@ TEST_F(Deaths, AFlungRagdollTakesTheNextOpponentWithIt) {
 }
 
 TEST_F(Deaths, StandersAndRunnersDieOfALongFallButNotOfAShortOne) {
-    const Handle<Object> ledge = &Spawn(R"({"at": [0, 3], "components": {"BoxCollider": {"size": [10, 1]}}})");
+    const Handle<Object> ledge =
+        &Spawn(R"({"at": [0, 3], "components": {"BoxCollider": {"size": [10, 1]}}})");
     Place("FieldPlayer", {-4, 3.5f});
     Place("Runner", {1, 3.5f});
     Place("FieldPlayer", {8, 0.6f});

@@ -14,7 +14,8 @@ using testing::IsEmpty;
 
 using Kinds = KnockOutTest;
 
-constexpr const char* standingKinds[] = {"FieldPlayer", "Goalkeeper", "Coach", "Mascot", "Medic", "Security", "Referee"};
+constexpr const char* standingKinds[] = {"FieldPlayer", "Goalkeeper", "Coach",  "Mascot",
+                                         "Medic",       "Security",   "Referee"};
 
 std::string HeadPicture(const Object& figure) {
     return figure.FindDescendant("Head")->Require<SpriteRenderer>().sprite.Path();
@@ -25,12 +26,13 @@ TEST_F(Kinds, EverybodyKeepsHisPlaceThroughAllHisIdleAnimations) {
     float x = -9;
     for (const char* kind : standingKinds) {
         x += 2.2f;
-        figures.emplace_back(&Place(kind, {x, 0}), x);
+        figures.emplace_back(&Place(kind, {x, 0}), x).first->SetName(kind);
     }
     std::set<std::string> played;
     for (int frame = 0; frame < 60 * Driver::framesPerSecond; ++frame) {
         driver->RunFrames(1);
-        for (const auto& [figure, place] : figures) played.insert(figure->Name() + figure->Require<Animator>().CurrentState());
+        for (const auto& [figure, place] : figures)
+            played.insert(figure->Name() + figure->Require<Animator>().CurrentState());
     }
     constexpr std::size_t statesEach = 4;
     EXPECT_EQ(played.size(), figures.size() * statesEach);
@@ -44,9 +46,11 @@ TEST_F(Kinds, FiguresAndRagdollsWearTheKitOfTheirWorld) {
     Handle<Object> ragdoll;
     GameActions::OnRagdollCreated.Add({this, [&](Ragdoll2D& created) { ragdoll = &created.Owner(); }});
 
-    for (const auto& [worldId, folder] : {std::pair{1, "TrainingGround"}, {2, "StreetCage"}, {3, "Beach"}, {4, "Stadium"}, {9, "Stadium"}}) {
+    for (const auto& [worldId, folder] :
+         {std::pair{1, "TrainingGround"}, {2, "StreetCage"}, {3, "Beach"}, {4, "Stadium"}, {9, "Stadium"}}) {
         setter.currentWorldId = worldId;
-        for (const char* kind : {"FieldPlayer", "Runner", "Goalkeeper", "Coach", "Mascot", "Medic", "Security"}) {
+        for (const char* kind :
+             {"FieldPlayer", "Runner", "Goalkeeper", "Coach", "Mascot", "Medic", "Security"}) {
             const Object& figure = Place(kind, {0, 0});
             driver->RunFrames(1);
             EXPECT_THAT(HeadPicture(figure), HasSubstr(folder)) << kind;
@@ -59,7 +63,8 @@ TEST_F(Kinds, FiguresAndRagdollsWearTheKitOfTheirWorld) {
 }
 
 TEST_F(Kinds, TheRunnerPacesBetweenHisEndsFacingTheWayHeRuns) {
-    const Object& runner = Place("Runner", {-2, 0}, R"("runDistance": 4, "startPercent": 0.75, "startMoveDirection": "Backwards")");
+    const Object& runner = Place(
+        "Runner", {-2, 0}, R"("runDistance": 4, "startPercent": 0.75, "startMoveDirection": "Backwards")");
     EXPECT_EQ(runner.Position().x, 1);
 
     Rect covered{Vec2(0), Vec2(0)};
