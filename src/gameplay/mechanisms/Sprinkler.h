@@ -31,8 +31,8 @@ private:
     bool DeflectAlong(Vec2 start, Vec2 end) const;
 
     Handle<ParticleSystem> particles;
-    float waterSpeed = 16;
-    float lifeTime = 0.8f;
+    float waterSpeed = 20;
+    float lifeTime = 0.66f;
     LayerMask bulletMask;
     float collisionRadius = 0.12f;
     bool startDisabled = false;

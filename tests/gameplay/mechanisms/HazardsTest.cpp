@@ -27,6 +27,19 @@ TEST_F(Hazards, LaserKillsOnceTheDoorInItsWayOpens) {
     EXPECT_NEAR(Named("Beam/End").Position().y, 0, 0.05);
 }
 
+TEST_F(Hazards, ASwitchLightsALaserThatATrackSweepsOverARunner) {
+    Level(R"json({"use": "Prefabs/Props/Track", "at": [-4, 6], "points": [[0, 0], [8, 0]], "speed": 4,
+                  "carries": [{"use": "Prefabs/Props/Laser", "name": "Ray", "on": false}]},
+                 {"use": "Prefabs/Props/PushButton", "at": [0, 10], "OnPressed": ["Ray/Beam:Object.SetActive(true)"]},
+                 {"use": "Prefabs/Props/Platform", "at": [0, -0.25], "size": [12, 0.5]},
+                 {"use": "Prefabs/Enemies/Runner"})json");
+    Wait(4);
+    EXPECT_THAT(deaths, IsEmpty());
+    Kick({-2, 10.5f}, 0);
+    Wait(4);
+    EXPECT_THAT(deaths, ElementsAre(DeathCause::Laser));
+}
+
 TEST_F(Hazards, ExplosiveLaserRunsTheReceiversOtherList) {
     Level(R"json({"use": "Prefabs/Props/Laser", "at": [0, 8], "PerformExplosion": true},
                  {"name": "Mark", "active": false},

@@ -57,7 +57,7 @@ TEST_F(Redirectors, PrismLeavesABallAloneThatRunsAlongItsSide) {
 }
 
 TEST_F(Redirectors, WaterTurnsTheBallBackOnlyWhereItFlows) {
-    Level(R"({"use": "Prefabs/Props/WaterJet", "lifeTime": 1.2})");
+    Level(R"({"use": "Prefabs/Props/WaterJet", "waterSpeed": 16, "lifeTime": 1.2})");
     EXPECT_TRUE(BallGetsThrough(10)) << "the water has not come this far yet";
     EXPECT_FALSE(BallGetsThrough(2));
     Wait(1);
