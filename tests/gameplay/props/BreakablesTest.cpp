@@ -30,7 +30,8 @@ TEST_F(BreakablesTest, StacksStayAtRest) {
     stack("Weight", {1, 2.16f});
     stack("Boulder", {5, 0.7f});
     Wait(10);
-    for (const auto& [prop, at] : stacked) EXPECT_LT(glm::distance(prop->Position(), at), 0.08) << prop->Name();
+    for (const auto& [prop, at] : stacked)
+        EXPECT_LT(glm::distance(prop->Position(), at), 0.08) << prop->Name();
     EXPECT_EQ(JournalCount("sound snd_"), 0);
 }
 

@@ -65,7 +65,8 @@ TEST_F(JointedPropsTest, AChainBearsBallsAgainstItselfAndItsLoad) {
 }
 
 TEST_F(JointedPropsTest, ARopeFollowsItsNodesAndStaysWithoutALoad) {
-    const Handle<Object> slack = Place("Rope", {0, 8}, R"("nodes": [[-2, 0], [0, -1.5], [2, 0]], "pinEnd": true)");
+    const Handle<Object> slack =
+        Place("Rope", {0, 8}, R"("nodes": [[-2, 0], [0, -1.5], [2, 0]], "pinEnd": true)");
     const Handle<Object> empty = Place("Rope", {5, 8}, R"("nodes": [[0, 0], [0, 0]])");
     Wait(5);
     ASSERT_EQ(slack->Children().size(), 12);
