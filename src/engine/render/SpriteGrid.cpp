@@ -57,7 +57,7 @@ Spans Slice(const Axis& axis, float shrink, float shownPixels) {
 }
 
 Spans Tile(const Axis& axis, float offset, bool fromTheEnd) {
-    constexpr float mostTiles = 512, leastSqueeze = 0.6f;
+    constexpr float mostTiles = 512, leastSqueeze = 0.6f, thinnestShare = 0.001f;
     const float shrink = axis.BorderShrink();
     const GridSpan middle = axis.Middle(shrink);
     const float length = middle.to - middle.from;
@@ -74,6 +74,8 @@ Spans Tile(const Axis& axis, float offset, bool fromTheEnd) {
             {start + index * tile, start + (index + 1) * tile, middle.pictureFrom, middle.pictureTo});
     }
     CropSpans(tiles, middle.from, middle.to);
+    // Rounding can leave a sliver of one tile more, which would show as a dotted line.
+    std::erase_if(tiles, [&](const GridSpan& span) { return span.to - span.from < tile * thinnestShare; });
     return axis.WithBorders(std::move(tiles), shrink);
 }
 
