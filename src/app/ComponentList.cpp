@@ -120,7 +120,26 @@
 #include "screens/common/UI_SquishingTransform.h"
 #include "screens/currency/CoinTrail.h"
 #include "screens/currency/CoinsCounter.h"
+#include "screens/currency/MoneyPanelController.h"
+#include "screens/menu/MainMenuController.h"
+#include "screens/menu/OptionsPanelController.h"
+#include "screens/menu/TopMenuBehaviour.h"
+#include "screens/modes/GameModeButton.h"
+#include "screens/modes/GameModePanelButton.h"
+#include "screens/modes/GameModePanelController.h"
+#include "screens/modes/ModeStarsCounter.h"
+#include "screens/modes/ModeTutorialPanels.h"
+#include "screens/modes/ModeUnlockedFactory.h"
+#include "screens/modes/ModeUnlockedPanelController.h"
+#include "screens/picker/UI_LevelPicker.h"
+#include "screens/picker/UI_LevelSection.h"
+#include "screens/picker/UI_LevelTile.h"
+#include "screens/picker/UI_LevelTileContainer.h"
+#include "screens/picker/UI_WorldBegin.h"
 #include "services/analytics/SocialAnalyticsController.h"
+#include "services/consent/RODOCancelConsentSucessfully.h"
+#include "services/consent/RODOInfoPanelController.h"
+#include "services/consent/RODOPrivacyMenu.h"
 #include "services/http/HttpRequester.h"
 #include "services/http/LittleHttpNetworkRequester.h"
 
@@ -289,6 +308,26 @@ void RegisterGameComponents() {
     // Level screen and end panels
 
     // Menus
+    Add<MainMenuController>();
+    Add<OptionsPanelController>();
+    Add<TopMenuBehaviour>();
+    Add<UI_OptionsButton>();
+    Add<MoneyPanelController>();
+    Add<UI_LevelPicker>();
+    Add<UI_LevelSection>();
+    Add<UI_LevelTileContainer>();
+    Add<UI_LevelTile>();
+    Add<UI_WorldBegin>();
+    Add<WorldBeginAnimation>();
+    Add<WorldBeginNotchAdjustment>();
+    Add<GameModeButton>();
+    Add<GameModePanelController>();
+    Add<GameModePanelButton>();
+    Add<ModeStarsCounter>();
+    Add<ModeUnlockedFactory>();
+    Add<ModeUnlockedPanelController>();
+    Add<HostagesModeUnlockedPanelController>();
+    Add<KillingSpreeModeUnlockedPanelController>();
 
     // Skins
     Add<SkinsManager>();
@@ -304,6 +343,9 @@ void RegisterGameComponents() {
     Add<HttpRequester>();
 
     // Other services
+    Add<RODOInfoPanelController>();
+    Add<RODOPrivacyMenu>();
+    Add<RODOCancelConsentSucessfully>();
 }
 
 }  // namespace gridlash

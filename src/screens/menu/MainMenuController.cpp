@@ -1,0 +1,150 @@
+#include "screens/menu/MainMenuController.h"
+
+#include "engine/scene/Scene.h"
+#include "frame/audio/AudioController.h"
+#include "frame/core/GameActions.h"
+#include "frame/levels/GameModeDataManager.h"
+#include "frame/levels/GameProgress.h"
+#include "frame/levels/GameplayeHelper.h"
+#include "frame/profile/UserPreferences.h"
+#include "screens/common/LoadingCanvasController.h"
+#include "screens/currency/MoneyPanelController.h"
+#include "screens/modes/GameModeButton.h"
+#include "screens/modes/ModeThreshold.h"
+#include "screens/picker/UI_LevelPicker.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/consent/RODO.h"
+
+namespace gridlash {
+namespace {
+
+constexpr double gameRoomDelay = 3;
+
+const GameModeData& StandardMode() {
+    return *GameModeDataManager::instance()->GetGameModeData(GameMode::Standard);
+}
+
+/// One past the last level once they are all won.
+int ReachedLevelId() {
+    const LevelProgress* reached =
+        GameProgress::instance()->GetProgress(GameMode::Standard).LastUnlockedLevel();
+    return reached ? reached->absoluteLevelId : 0;
+}
+
+}  // namespace
+
+void MainMenuController::Describe(Type<MainMenuController>& type) {
+    type.Field("levelPickerPrefab", &MainMenuController::levelPickerPrefab);
+    type.Field("skinsMenuPrefab", &MainMenuController::skinsMenuPrefab);
+    type.Field("gameModePanelPrefab", &MainMenuController::gameModePanelPrefab);
+    type.Field("worldBeginPrefab", &MainMenuController::worldBeginPrefab);
+    type.Field("achievmentsButton", &MainMenuController::achievmentsButton);
+    type.Field("coinsForAdsButton", &MainMenuController::coinsForAdsButton);
+    type.Field("gameModeButtons", &MainMenuController::gameModeButtons);
+    type.State("hasToOpenPicker", &MainMenuController::hasToOpenPicker);
+    type.State("modeUnlocked", &MainMenuController::modeUnlocked);
+    type.State("showHomeAd", &MainMenuController::showHomeAd);
+    type.Operation("OnPlayButtonPressed", &MainMenuController::OnPlayButtonPressed);
+    type.Operation("OnLevelsButtonPressed", &MainMenuController::OnLevelsButtonPressed);
+    type.Operation("OnGameModeButtonPressed", &MainMenuController::OnGameModeButtonPressed);
+    type.Operation("GameModeButtonClicked", &MainMenuController::GameModeButtonClicked);
+    type.Operation("OnSkinsMenuButtonPressed", &MainMenuController::OnSkinsMenuButtonPressed);
+    type.Operation("IncrementGamesRuns", &MainMenuController::IncrementGamesRuns);
+    type.Operation("PlayBackgroundMusic", &MainMenuController::PlayBackgroundMusic);
+    type.Operation("GoToGameRoomDelayed", &MainMenuController::GoToGameRoomDelayed);
+}
+
+void MainMenuController::OnCreate() {
+    moneyPanelController = Scene::Find<MoneyPanelController>();
+    RODO::TryOpenRODOPanel();
+    showHomeAd = false;
+    IncrementGamesRuns();
+}
+
+void MainMenuController::OnStart() {
+    PlayBackgroundMusic();
+    const bool modeJustOpened = UnlockEarnedModes();
+    if (hasToOpenPicker && !modeJustOpened) {
+        // The bonus room asks for the picker without naming a mode.
+        OpenPicker(modeUnlocked == GameMode::Non ? GameMode::Standard : modeUnlocked);
+    }
+    HideExtrasFromNewcomers();
+}
+
+void MainMenuController::IncrementGamesRuns() {
+    UserPreferences& preferences = *UserPreferences::instance();
+    ++preferences.playerData.gameRuns;
+    preferences.Save();
+    GameActions::OnGameLaunch();
+}
+
+void MainMenuController::PlayBackgroundMusic() {
+    AudioController& audio = *AudioController::instance();
+    if (!audio.IsBackgroundPlaying()) return audio.PlayBackgroundMusicInLoop(0);
+
+    audio.ResetBackgroundLowPassFilter();
+    if (UserPreferences::instance()->playerData.music) audio.SetBackgroundVolume(1, 0);
+}
+
+bool MainMenuController::UnlockEarnedModes() {
+    const int stars = GameProgress::instance()->AcquiredStarsCount();
+    bool anyOpened = false;
+    for (const auto& button : gameModeButtons) {
+        if (button->gameMode == GameMode::Non) continue;
+
+        GameModeProgress& progress = GameProgress::instance()->GetProgress(button->gameMode);
+        const bool earned = stars >= StarsToUnlockMode(button->gameMode);
+        const bool opensNow = earned && !progress.IsUnlocked();
+        if (opensNow) progress.Unlock();
+        button->SetUnlocked(earned, opensNow);
+        anyOpened = anyOpened || opensNow;
+    }
+    return anyOpened;
+}
+
+void MainMenuController::HideExtrasFromNewcomers() {
+    if (ReachedLevelId() > 1) return;
+    if (achievmentsButton) achievmentsButton->SetActive(false);
+    if (coinsForAdsButton) coinsForAdsButton->SetActive(false);
+}
+
+void MainMenuController::OnPlayButtonPressed() {
+    AudioController::instance()->Play("snd_button");
+    const LevelData* level = StandardMode().GetLevel(ReachedLevelId());
+    if (!level) return OnLevelsButtonPressed();
+
+    GameplayeHelper::InitializeGameData(GameMode::Standard, level);
+    LoadingCanvasController::LoadScene("GameRoom");
+}
+
+void MainMenuController::OnGameModeButtonPressed(GameMode mode) {
+    AudioController::instance()->Play("snd_button");
+    OpenPicker(mode);
+}
+
+void MainMenuController::OpenPicker(GameMode mode) {
+    levelPickerPrefab.Create<UI_LevelPicker>().InitializeLevelPicker(mode);
+}
+
+void MainMenuController::GameModeButtonClicked() {
+    AudioController::instance()->Play("snd_button");
+    gameModePanelPrefab.Create();
+}
+
+void MainMenuController::OnSkinsMenuButtonPressed() {
+    AnalyticsController::OnSkinsButtonPressedInMainMenu();
+    if (skinsMenuPrefab) skinsMenuPrefab.Create();
+}
+
+int MainMenuController::GetLastUnlockedWorld() const {
+    if (const LevelData* level = StandardMode().GetLevel(ReachedLevelId())) return level->worldId;
+    const WorldData* last = StandardMode().GetLastWorld();
+    return last ? last->worldId : 0;
+}
+
+Routine MainMenuController::GoToGameRoomDelayed() {
+    co_await Seconds(gameRoomDelay);
+    LoadingCanvasController::LoadScene("GameRoom");
+}
+
+}  // namespace gridlash

@@ -1,0 +1,45 @@
+#include "screens/modes/GameModePanelButton.h"
+
+#include "frame/audio/AudioController.h"
+#include "frame/core/Globals.h"
+#include "frame/levels/GameProgress.h"
+#include "screens/modes/ModeStarsCounter.h"
+#include "screens/modes/ModeThreshold.h"
+#include "screens/picker/UI_LevelPicker.h"
+
+namespace gridlash {
+
+void GameModePanelButton::Describe(Type<GameModePanelButton>& type) {
+    type.Needs<Button>();
+    type.Field("gameMode", &GameModePanelButton::gameMode);
+    type.Field("pickerPrefab", &GameModePanelButton::pickerPrefab);
+    type.Field("starsPanel", &GameModePanelButton::starsPanel);
+    type.Field("allStarsText", &GameModePanelButton::allStarsText);
+    type.Field("starsToUnlockPanel", &GameModePanelButton::starsToUnlockPanel);
+    type.Field("starsToUnlockText", &GameModePanelButton::starsToUnlockText);
+    type.Operation("ButtonClicked", &GameModePanelButton::ButtonClicked);
+}
+
+void GameModePanelButton::OnCreate() {
+    button = &Require<Button>();
+    const int missingStars = StarsToUnlockMode(gameMode) - GameProgress::instance()->AcquiredStarsCount();
+    const bool unlocked = missingStars <= 0 || Globals::instance()->unlockAll;
+    button->SetInteractable(unlocked);
+    starsPanel->SetActive(unlocked);
+    starsToUnlockPanel->SetActive(!unlocked);
+    if (!unlocked) {
+        starsToUnlockText->SetText(std::to_string(missingStars));
+        return;
+    }
+
+    GameModeProgress& progress = GameProgress::instance()->GetProgress(gameMode);
+    if (!progress.IsUnlocked()) progress.Unlock();
+    allStarsText->SetText(ModeStarsCounter::Tally({gameMode}));
+}
+
+void GameModePanelButton::ButtonClicked() {
+    AudioController::instance()->Play("snd_button");
+    pickerPrefab.Create<UI_LevelPicker>().InitializeLevelPicker(gameMode);
+}
+
+}  // namespace gridlash

@@ -1,0 +1,16 @@
+#include "services/consent/RODO.h"
+
+#include "engine/scene/Template.h"
+#include "frame/core/Globals.h"
+#include "frame/profile/UserPreferences.h"
+
+namespace gridlash {
+
+void RODO::TryOpenRODOPanel() {
+    if (UserPreferences::instance()->playerData.RODOAccepted) {
+    } else {
+        Template("RODO_Info").Create();
+    }
+}
+
+}  // namespace gridlash
