@@ -107,6 +107,8 @@
 #include "gameplay/shots/Explodable.h"
 #include "gameplay/shots/GrenadeBehaviour.h"
 #include "gameplay/shots/GrenadeCountdown.h"
+#include "platform/AdvertMediation.h"
+#include "platform/PlaceholderAdvert.h"
 #include "screens/common/CanvasPanelAnimation.h"
 #include "screens/common/CanvasScalerMatchToAspectRation.h"
 #include "screens/common/CustomElementScaler.h"
@@ -121,6 +123,14 @@
 #include "screens/currency/CoinTrail.h"
 #include "screens/currency/CoinsCounter.h"
 #include "screens/currency/MoneyPanelController.h"
+#include "screens/end_panels/UI_LosePanel.h"
+#include "screens/end_panels/UI_LosePanelAnimation.h"
+#include "screens/end_panels/UI_WinPanel.h"
+#include "screens/end_panels/UI_WinPanelAnimation.h"
+#include "screens/level/GameRoomUIController.h"
+#include "screens/level/KillingSpreeGameRoomUIController.h"
+#include "screens/level/LevelInfoPanel.h"
+#include "screens/level/TutorialController.h"
 #include "screens/menu/MainMenuController.h"
 #include "screens/menu/OptionsPanelController.h"
 #include "screens/menu/TopMenuBehaviour.h"
@@ -136,12 +146,18 @@
 #include "screens/picker/UI_LevelTile.h"
 #include "screens/picker/UI_LevelTileContainer.h"
 #include "screens/picker/UI_WorldBegin.h"
+#include "services/adverts/AdsController.h"
+#include "services/adverts/CoinsForAdsButtonController.h"
+#include "services/adverts/GameRoomBannerAds.h"
+#include "services/adverts/MediationAdsManager.h"
+#include "services/adverts/WatchV4VCAdButton.h"
 #include "services/analytics/SocialAnalyticsController.h"
 #include "services/consent/RODOCancelConsentSucessfully.h"
 #include "services/consent/RODOInfoPanelController.h"
 #include "services/consent/RODOPrivacyMenu.h"
 #include "services/http/HttpRequester.h"
 #include "services/http/LittleHttpNetworkRequester.h"
+#include "services/rating/RateAppPanelController.h"
 
 namespace gridlash {
 
@@ -306,6 +322,27 @@ void RegisterGameComponents() {
     Add<UI_SquishingTransform>();
 
     // Level screen and end panels
+    Add<GameRoomUIController>();
+    Add<UI_BulletsList>();
+    Add<UI_Bullet>();
+    Add<UI_LevelStatusList>();
+    Add<UI_LevelStatus>();
+    Add<LevelInfoPanel>();
+    Add<TutorialController>();
+    Add<HostagesTutorialController>();
+    Add<KillingSpreeGameRoomUIController>();
+    Add<UI_CharacterLifes>();
+    Add<UI_Heart>();
+    Add<UI_EnemiesKilledCount>();
+    Add<UI_Timer>();
+    Add<EndPanelsFactory>();
+    Add<UI_WinPanel>();
+    Add<UI_WinPanelAnimation>();
+    Add<UI_WinDescription>();
+    Add<UI_LosePanel>();
+    Add<UI_LosePanelAnimation>();
+    Add<UI_LosePanel_NotEnoughKills>();
+    Add<RateAppPanelController>();
 
     // Menus
     Add<MainMenuController>();
@@ -337,6 +374,13 @@ void RegisterGameComponents() {
     // Loot boxes
 
     // Adverts
+    Add<AdsController>();
+    Add<MediationAdsManager>();
+    Add<AdvertMediation>();
+    Add<PlaceholderAdvert>();
+    Add<CoinsForAdsButtonController>();
+    Add<WatchV4VCAdButton>();
+    Add<GameRoomBannerAds>();
 
     // House adverts and cross-promotion
     Add<LittleHttpNetworkRequester>();

@@ -1,6 +1,7 @@
 #include "frame/core/BackManager.h"
 
 #include "engine/core/Input.h"
+#include "platform/AdvertMediation.h"
 #include "platform/Device.h"
 
 namespace gridlash {
@@ -26,6 +27,7 @@ void BackManager::InvokeBackAction() {
 }
 
 void BackManager::OnFrame() {
+    if (AdvertMediation::IsHoldingGame()) return;
     const RuntimePlatform platform = Device::Platform();
     const bool hasBackKey =
         platform == RuntimePlatform::Android || platform == RuntimePlatform::WindowsEditor;

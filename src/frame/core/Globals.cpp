@@ -4,6 +4,7 @@
 #include "frame/language/GameLanguage.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "services/adverts/AdsController.h"
 
 namespace gridlash {
 
@@ -80,6 +81,14 @@ void Globals::SetIOSDependecies() {
 void Globals::SetDefaultPlatformDependecies() {
     ourGamesLink.clear();
     rateAppLink.clear();
+}
+
+void Globals::OnRodoAccepted() {
+    AdsController::instance()->InitializeAds();
+}
+
+void Globals::OnRodoConsentWithhold() {
+    AdsController::instance()->Reconfigure(false);
 }
 
 void Globals::SetApplicationID() {

@@ -18,6 +18,10 @@ public:
     void SetIOSDependecies();
     void SetDefaultPlatformDependecies();
 
+    /// Adverts start with the player's privacy consent.
+    void OnRodoAccepted();
+    void OnRodoConsentWithhold();
+
     /// The game's id towards the advert servers.
     int applicationId = 0;
 

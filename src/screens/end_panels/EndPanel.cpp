@@ -1,0 +1,47 @@
+#include "screens/end_panels/EndPanel.h"
+
+#include "gameplay/player/CharacterRenderer.h"
+#include "gameplay/player/CharacterSkin.h"
+#include "screens/end_panels/GameEndPermissions.h"
+#include "services/adverts/AdsController.h"
+
+namespace gridlash {
+
+void EndPanel::Describe(Type<EndPanel>& type) {
+    type.Field("WatchAd", &EndPanel::WatchAd);
+    type.State("requestedAdWatch", &EndPanel::requestedAdWatch);
+}
+
+void EndPanel::OnCreate() {
+    AdsController::OnInterstitialAdClosed.Register({this, &EndPanel::OnRewaredAdWatched});
+    if (const auto* view = Scene::Find<CharacterRenderer>()) {
+        characterSkin = view->Owner().GetInChildren<CharacterSkin>();
+    }
+    GameEndPermissions::IncreaseCompletedGames();
+    GameEndPermissions::RequestRateAppPanel();
+}
+
+void EndPanel::OnDestroy() {
+    AdsController::OnInterstitialAdClosed.Unregister({this, &EndPanel::OnRewaredAdWatched});
+}
+
+void EndPanel::OfferAdvert() {
+    if (AdsController::instance()->InterstitialAdLoaded()) WatchAd->SetActive(true);
+}
+
+void EndPanel::StartRewardAdvert() {
+    AdsController& ads = *AdsController::instance();
+    if (!ads.InterstitialAdLoaded()) return;
+    ads.ShowInterstitialAd();
+    requestedAdWatch = true;
+}
+
+void EndPanel::OnRewaredAdWatched() {
+    if (std::exchange(requestedAdWatch, false)) GrantReward();
+}
+
+void EndPanel::SetPose(const std::string& animationName) {
+    if (characterSkin) characterSkin->ResetSkinPose(animationName);
+}
+
+}  // namespace gridlash

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace gridlash {
+
+class CharacterSkin;
+
+/// What the win and lose panels share: they count a finished game, and sell something for an advert.
+class EndPanel : public Component {
+public:
+    static void Describe(Type<EndPanel>& type);
+
+protected:
+    /// Shows the `WatchAd` button if there is an advert to watch.
+    void OfferAdvert();
+    void StartRewardAdvert();
+    /// Called once the advert that this panel started has closed.
+    virtual void GrantReward() = 0;
+
+    /// Does nothing in a scene without a character view.
+    void SetPose(const std::string& animationName);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnRewaredAdWatched();
+
+    Handle<Object> WatchAd;
+    Handle<CharacterSkin> characterSkin;
+    bool requestedAdWatch = false;
+};
+
+}  // namespace gridlash

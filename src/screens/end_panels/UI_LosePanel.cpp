@@ -1,0 +1,87 @@
+#include "screens/end_panels/UI_LosePanel.h"
+
+#include "engine/animation/Animator.h"
+#include "frame/audio/AudioController.h"
+#include "frame/audio/VibrationController.h"
+#include "frame/core/GameActions.h"
+#include "frame/language/LanguageController.h"
+#include "screens/end_panels/GameEndPermissions.h"
+#include "screens/end_panels/UI_LosePanelAnimation.h"
+
+namespace gridlash {
+namespace {
+
+constexpr float secondsToCloud = 0.2f;
+constexpr float secondsToStrike = 0.2f;
+constexpr float secondsToRecover = 2.1f;
+
+}  // namespace
+
+void UI_LosePanel::Describe(Type<UI_LosePanel>& type) {
+    type.Extends<EndPanel>();
+    type.Field("PanelAnimator", &UI_LosePanel::PanelAnimator);
+    type.Field("CloudAnimator", &UI_LosePanel::CloudAnimator);
+    type.Field("PlayerRawImage", &UI_LosePanel::PlayerRawImage);
+    type.Field("JudgeImage", &UI_LosePanel::JudgeImage);
+    type.Field("NoAmoOutcome", &UI_LosePanel::NoAmoOutcome);
+    type.Field("HostageOutcome", &UI_LosePanel::HostageOutcome);
+    type.Field("RainParticles", &UI_LosePanel::RainParticles);
+    type.State("type", &UI_LosePanel::type);
+    type.Operation("restartButtonPressed", &UI_LosePanel::restartButtonPressed);
+    type.Operation("skipButtonPressed", &UI_LosePanel::skipButtonPressed);
+    type.Operation("TazePlayer", &UI_LosePanel::TazePlayer);
+}
+
+void UI_LosePanel::Initialize(EndPanelsFactory::LoseType loseType) {
+    type = loseType;
+    OfferAdvert();
+    if (type == EndPanelsFactory::LoseType::NoAmmo) {
+        NoAmoOutcome->SetActive(true);
+        PlayerRawImage->SetActive(true);
+    } else {
+        HostageOutcome->SetActive(true);
+        JudgeImage->SetActive(true);
+        CloudAnimator->Owner().SetActive(false);
+        RainParticles->SetActive(false);
+    }
+    PanelAnimator->SetValuesAndAnimate();
+    SetPose("menu_idle");
+}
+
+void UI_LosePanel::restartButtonPressed() {
+    AudioController::instance()->Play("snd_button");
+    GameEndPermissions::RequestAd(false);
+    GameActions::OnRestartLevel.Rise();
+}
+
+void UI_LosePanel::skipButtonPressed() {
+    AudioController::instance()->Play("snd_button");
+    StartRewardAdvert();
+}
+
+void UI_LosePanel::GrantReward() {
+    GameActions::OnSkipLevel.Rise();
+}
+
+Routine UI_LosePanel::TazePlayer() {
+    SetPose("lose");
+    co_await Seconds(secondsToCloud);
+    CloudAnimator->SetEnabled(true);
+    co_await Seconds(secondsToStrike);
+    VibrationController::Haptic(HapticPattern::Failure);
+    co_await Seconds(secondsToRecover);
+    SetPose("menu_idle");
+}
+
+void UI_LosePanel_NotEnoughKills::Describe(Type<UI_LosePanel_NotEnoughKills>& type) {
+    type.Field("loseTypeText", &UI_LosePanel_NotEnoughKills::loseTypeText);
+    type.Field("killCountText", &UI_LosePanel_NotEnoughKills::killCountText);
+}
+
+void UI_LosePanel_NotEnoughKills::SetTexts(int currentKill, int minKill, int maxKill) {
+    const std::string reason = LanguageController::instance()->GetStringWithNewLinesAndSpaces("LosePanel_NotEnoughKills");
+    loseTypeText->SetText(reason + std::to_string(minKill));
+    killCountText->SetText(fmt::format("{}/{}", currentKill, maxKill));
+}
+
+}  // namespace gridlash

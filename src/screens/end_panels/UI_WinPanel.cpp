@@ -1,0 +1,76 @@
+#include "screens/end_panels/UI_WinPanel.h"
+
+#include <array>
+
+#include "frame/audio/AudioController.h"
+#include "frame/core/GameActions.h"
+#include "frame/language/LanguageController.h"
+#include "frame/levels/LevelData.h"
+#include "screens/end_panels/GameEndPermissions.h"
+#include "screens/end_panels/UI_WinPanelAnimation.h"
+
+namespace gridlash {
+
+void UI_WinPanel::Describe(Type<UI_WinPanel>& type) {
+    type.Extends<EndPanel>();
+    type.Field("PanelAnimator", &UI_WinPanel::PanelAnimator);
+    type.Field("CoinsAmount", &UI_WinPanel::CoinsAmount);
+    type.Field("coinsCount", &UI_WinPanel::coinsCount);
+    type.Field("WinPanelImage", &UI_WinPanel::WinPanelImage);
+    type.Field("Panel1Star", &UI_WinPanel::Panel1Star);
+    type.Field("Panel2Star", &UI_WinPanel::Panel2Star);
+    type.Field("Panel3Star", &UI_WinPanel::Panel3Star);
+    type.Field("GoodVuvuzelas", &UI_WinPanel::GoodVuvuzelas);
+    type.Field("WeakVuvuzelas", &UI_WinPanel::WeakVuvuzelas);
+    type.Field("UpperButtons", &UI_WinPanel::UpperButtons);
+    type.Field("BigContinue", &UI_WinPanel::BigContinue);
+    type.Field("Star1Outcome", &UI_WinPanel::Star1Outcome);
+    type.Field("Star2Outcome", &UI_WinPanel::Star2Outcome);
+    type.Field("Star3Outcome", &UI_WinPanel::Star3Outcome);
+    type.Operation("NextButtonPressed", &UI_WinPanel::NextButtonPressed);
+    type.Operation("RestartButtonPressed", &UI_WinPanel::RestartButtonPressed);
+    type.Operation("RequestThreeStars", &UI_WinPanel::RequestThreeStars);
+}
+
+void UI_WinPanel::Initialize(int stars, int moneyGain) {
+    const bool perfect = stars == maxLevelStars;
+    SetPose(perfect ? "win_3_stars" : "win_1_2_stars");
+
+    WinPanelImage->sprite = std::array{Panel1Star, Panel2Star, Panel3Star}.at(stars - 1);
+    std::array{Star1Outcome, Star2Outcome, Star3Outcome}.at(stars - 1)->SetActive(true);
+    (stars == 1 ? WeakVuvuzelas : GoodVuvuzelas)->SetActive(true);
+    (perfect ? BigContinue : UpperButtons)->SetActive(true);
+    if (!perfect) OfferAdvert();
+
+    PanelAnimator->SetValuesAndAnimate(stars);
+    CoinsAmount->SetText(fmt::format("+{}", moneyGain));
+}
+
+void UI_WinPanel::NextButtonPressed() {
+    AudioController::instance()->Play("snd_button");
+    GameEndPermissions::RequestAd(true);
+    GameActions::OnPlayNext.Rise();
+}
+
+void UI_WinPanel::RestartButtonPressed() {
+    AudioController::instance()->Play("snd_button");
+    GameEndPermissions::RequestAd(true);
+    GameActions::OnRestartLevel.Rise();
+}
+
+void UI_WinPanel::GrantReward() {
+    Owner().Destroy();
+    GameActions::OnThreeStarsBought.Rise();
+}
+
+void UI_WinDescription::Describe(Type<UI_WinDescription>& type) {
+    type.Field("descriptionText", &UI_WinDescription::descriptionText);
+    type.Operation("SetWinDescription", &UI_WinDescription::SetWinDescription);
+}
+
+void UI_WinDescription::SetWinDescription(int stars) {
+    const std::string key = "WinPanel_Stars" + std::to_string(stars);
+    descriptionText->SetText(LanguageController::instance()->GetStringWithSpaces(key));
+}
+
+}  // namespace gridlash
