@@ -16,7 +16,7 @@ constexpr auto interstitialCard = "Prefabs/UI/Adverts/Interstitial";
 constexpr auto rewardedCard = "Prefabs/UI/Adverts/Rewarded";
 constexpr auto bannerCard = "Prefabs/UI/Adverts/Banner";
 
-void Record(std::string_view call, const MediationConfiguration& configuration) {
+void RecordConfiguration(std::string_view call, const MediationConfiguration& configuration) {
     Journal::Record("advert-service",
                     fmt::format("{} consent={} required={} geolocation={} shake={}", call,
                                 configuration.consentGiven, configuration.consentRequired,
@@ -27,11 +27,11 @@ void Record(std::string_view call, const MediationConfiguration& configuration) 
 
 void AdvertMediation::Initialize(std::string listenerObjectName, const MediationConfiguration& configuration) {
     listenerName = std::move(listenerObjectName);
-    Record("initialize", configuration);
+    RecordConfiguration("initialize", configuration);
 }
 
 void AdvertMediation::Reconfigure(const MediationConfiguration& configuration) {
-    Record("reconfigure", configuration);
+    RecordConfiguration("reconfigure", configuration);
 }
 
 std::string AdvertMediation::Version() const {
@@ -107,7 +107,7 @@ void AdvertMediation::RefreshBanner(Placement& banner) {
     banner.view = &Template(bannerCard).Create({&Owner()});
     const bool atBottom = banner.alignment == BannerAlignment::BottomCenter;
     auto& strip = banner.view->FindChild("Strip")->Require<RectTransform>();
-    strip.SetAnchors(atBottom ? Anchor::Bottom : Anchor::Top);
+    strip.SetAnchors(Anchors::Of(atBottom ? Anchor::Bottom : Anchor::Top));
     strip.SetPivot({0.5f, atBottom ? 0 : 1});
 }
 

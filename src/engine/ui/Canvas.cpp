@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Screen.h"
@@ -17,7 +18,21 @@ T* RunningAs(const std::unique_ptr<Component>& component) {
     return component->IsRunning() ? dynamic_cast<T*>(component.get()) : nullptr;
 }
 
+/// A cut-out figure keeps the order of its parts on a canvas too.
+void DrawSorted(const Object& group, Painter& painter) {
+    std::vector<Renderer*> parts = group.GetAllInChildren<Renderer>();
+    std::ranges::stable_sort(parts, {}, &Renderer::sortingOrder);
+    const Affine toGroup = group.WorldMatrix().Inverse();
+    for (const Renderer* part : parts) {
+        if (!part->IsRunning()) continue;
+        const Painter::Scope scope(painter);
+        painter.Transform(toGroup * part->Owner().WorldMatrix());
+        part->Paint(painter);
+    }
+}
+
 void DrawTree(const Object& object, Painter& painter) {
+    if (object.Get<SortingGroup>()) return DrawSorted(object, painter);
     for (const auto& component : object.Components()) {
         if (Element* element = RunningAs<Element>(component)) element->Prepare(painter);
     }
