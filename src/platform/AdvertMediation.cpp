@@ -17,15 +17,15 @@ constexpr auto rewardedCard = "Prefabs/UI/Adverts/Rewarded";
 constexpr auto bannerCard = "Prefabs/UI/Adverts/Banner";
 
 void RecordConfiguration(std::string_view call, const MediationConfiguration& configuration) {
-    Journal::Record("advert-service",
-                    fmt::format("{} consent={} required={} geolocation={} shake={}", call,
-                                configuration.consentGiven, configuration.consentRequired,
-                                configuration.useGeolocation, configuration.debugShake));
+    Journal::Record("advert-service", fmt::format("{} consent={} required={} geolocation={} shake={}", call,
+                                                  configuration.consentGiven, configuration.consentRequired,
+                                                  configuration.useGeolocation, configuration.debugShake));
 }
 
 }  // namespace
 
-void AdvertMediation::Initialize(std::string listenerObjectName, const MediationConfiguration& configuration) {
+void AdvertMediation::Initialize(std::string listenerObjectName,
+                                 const MediationConfiguration& configuration) {
     listenerName = std::move(listenerObjectName);
     RecordConfiguration("initialize", configuration);
 }
@@ -72,7 +72,8 @@ Routine AdvertMediation::HoldGameForAdvert(std::string name) {
     Time::SetScale(0);
     holdingGame = true;
 
-    const Handle card = &Template(rewarded ? rewardedCard : interstitialCard).Create<PlaceholderAdvert>({&Owner()});
+    const Handle card =
+        &Template(rewarded ? rewardedCard : interstitialCard).Create<PlaceholderAdvert>({&Owner()});
     co_await Until([&card] { return card->IsOver(); });
     const bool earned = rewarded && card->WasWatched();
     card->Owner().Destroy();
@@ -115,7 +116,8 @@ void AdvertMediation::Tell(std::string_view operation, std::string placementName
     const Object* listener = Scene::FindNamed(listenerName);
     if (!listener) return;
     for (const auto& component : listener->Components()) {
-        if (const BoundOperation callback = component->FindOperation(operation)) return callback.Call(&placementName);
+        if (const BoundOperation callback = component->FindOperation(operation))
+            return callback.Call(&placementName);
     }
 }
 

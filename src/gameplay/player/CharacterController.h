@@ -1,10 +1,9 @@
 #pragma once
 
+#include "frame/core/BulletType.h"
 #include "gameplay/player/CharacterSkin.h"
 
 namespace gridlash {
-
-enum class BulletType { Ball = 0, Grenade = 1 };
 
 /// Plays the character's poses and sounds while the player aims and shoots.
 class CharacterController : public Component {

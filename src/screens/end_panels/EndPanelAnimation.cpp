@@ -47,8 +47,10 @@ void EndPanelAnimation::AnimateIN(Callback<> onFadedIn) {
                &EndPanelAnimation::FadingTween, std::move(onFadedIn));
     StartTween({.time = PanelAndStarsSlidingTime, .delay = PanelAndStarsSlidingDelay, .ease = Ease::Linear},
                &EndPanelAnimation::SlidingTween);
-    StartTween({.time = VuvuzelaTime, .delay = VuvuzelaDelay, .ease = Ease::OutBack}, &EndPanelAnimation::JumpingTween);
-    StartTween({.time = StompTime, .delay = StompDelay, .ease = Ease::OutBack}, &EndPanelAnimation::StompingTween);
+    StartTween({.time = VuvuzelaTime, .delay = VuvuzelaDelay, .ease = Ease::OutBack},
+               &EndPanelAnimation::JumpingTween);
+    StartTween({.time = StompTime, .delay = StompDelay, .ease = Ease::OutBack},
+               &EndPanelAnimation::StompingTween);
     StartTween({.time = RotatingTime, .delay = RotatingDelay}, &EndPanelAnimation::RotatingTween);
 }
 

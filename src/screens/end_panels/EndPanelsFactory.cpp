@@ -11,7 +11,8 @@ void EndPanelsFactory::Describe(Type<EndPanelsFactory>& type) {
     type.Field("winPanel", &EndPanelsFactory::winPanel);
 }
 
-UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/, bool /*showSkipLevel*/) {
+UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/,
+                                                bool /*showSkipLevel*/) {
     const Template panel = GetLosePanel(type);
     return panel ? &panel.Create<UI_LosePanel>() : nullptr;
 }

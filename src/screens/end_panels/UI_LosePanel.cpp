@@ -79,7 +79,8 @@ void UI_LosePanel_NotEnoughKills::Describe(Type<UI_LosePanel_NotEnoughKills>& ty
 }
 
 void UI_LosePanel_NotEnoughKills::SetTexts(int currentKill, int minKill, int maxKill) {
-    const std::string reason = LanguageController::instance()->GetStringWithNewLinesAndSpaces("LosePanel_NotEnoughKills");
+    const std::string reason =
+        LanguageController::instance()->GetStringWithNewLinesAndSpaces("LosePanel_NotEnoughKills");
     loseTypeText->SetText(reason + std::to_string(minKill));
     killCountText->SetText(fmt::format("{}/{}", currentKill, maxKill));
 }

@@ -20,7 +20,8 @@ void TutorialController::OnCreate() {
     FadeBackgroundTween(0);
     StartTween({.to = darkness, .time = 0.3f}, &TutorialController::FadeBackgroundTween);
     PanelTween(-offScreen);
-    StartTween({.from = -offScreen, .to = 0, .time = 0.4f, .ease = Ease::OutBack}, &TutorialController::PanelTween);
+    StartTween({.from = -offScreen, .to = 0, .time = 0.4f, .ease = Ease::OutBack},
+               &TutorialController::PanelTween);
 }
 
 void TutorialController::OnOkButtonPressed() {
@@ -35,7 +36,8 @@ void TutorialController::PanelTween(float height) {
 }
 
 void HostagesTutorialController::OnStart() {
-    StartTween({.time = 0.3f, .delay = 0.5f, .ease = Ease::OutBack}, &HostagesTutorialController::UpdatePanel);
+    StartTween({.time = 0.3f, .delay = 0.5f, .ease = Ease::OutBack},
+               &HostagesTutorialController::UpdatePanel);
 }
 
 }  // namespace gridlash

@@ -25,11 +25,13 @@ void UI_CharacterLifes::Describe(Type<UI_CharacterLifes>& type) {
 void UI_CharacterLifes::SetHeartsCount(int count) {
     for (const UI_Heart* heart : hearts) heart->Owner().Destroy();
     hearts.clear();
-    for (int made = 0; made < count; ++made) hearts.emplace_back(&lifePrefab.Create<UI_Heart>({lifesListTransform}));
+    for (int made = 0; made < count; ++made)
+        hearts.emplace_back(&lifePrefab.Create<UI_Heart>({lifesListTransform}));
 }
 
 void UI_CharacterLifes::UseHeart() {
-    const auto last = std::find_if(hearts.rbegin(), hearts.rend(), [](const UI_Heart* heart) { return !heart->IsUsed(); });
+    const auto last =
+        std::find_if(hearts.rbegin(), hearts.rend(), [](const UI_Heart* heart) { return !heart->IsUsed(); });
     if (last != hearts.rend()) (*last)->Use();
 }
 

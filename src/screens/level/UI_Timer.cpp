@@ -48,7 +48,8 @@ void UI_Timer::ShowRing() {
 void UI_Timer::ShowSeconds() {
     const int seconds = static_cast<int>(timeLeft);
     std::string text = std::to_string(seconds) + "<size=40>s</size>";
-    if (text != timeText->text && seconds <= tickingSeconds) AudioController::instance()->Play("snd_time_end");
+    if (text != timeText->text && seconds <= tickingSeconds)
+        AudioController::instance()->Play("snd_time_end");
     timeText->SetText(std::move(text));
 }
 

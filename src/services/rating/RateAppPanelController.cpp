@@ -42,12 +42,14 @@ void RateAppPanelController::OnCancelButtonPressed() {
 }
 
 void RateAppPanelController::AppearPanel() {
-    StartTween({.time = 0.3f, .ease = Ease::OutQuad, .unscaled = true}, &RateAppPanelController::PanelScaleTween);
+    StartTween({.time = 0.3f, .ease = Ease::OutQuad, .unscaled = true},
+               &RateAppPanelController::PanelScaleTween);
 }
 
 void RateAppPanelController::DisappearPanel() {
     StartTween({.from = 1, .to = 0, .time = 0.2f, .ease = Ease::InQuad, .unscaled = true},
-               &RateAppPanelController::PanelScaleTween, {this, &RateAppPanelController::OnDisappearPanelEnd});
+               &RateAppPanelController::PanelScaleTween,
+               {this, &RateAppPanelController::OnDisappearPanelEnd});
 }
 
 }  // namespace gridlash
