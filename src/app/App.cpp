@@ -26,7 +26,7 @@ App::App(const Options& options, Surroundings surroundings)
     if (options.size) Screen::Resize(*options.size);
     RegisterGameComponents();
     Scene::Load(Settings::Get("firstScene"));
-    FinishFrame();
+    engine.FinishFrame();
 }
 
 void App::Update(double realSeconds) {
@@ -34,14 +34,14 @@ void App::Update(double realSeconds) {
 }
 
 void App::FinishFrame() {
-    engine.FinishFrame();
-    if (sceneAfterLaunch.empty() || Scene::ActiveName() == launchScene) return;
-    Scene::Load(std::exchange(sceneAfterLaunch, {}));
+    if (!sceneAfterLaunch.empty() && Scene::ActiveName() != launchScene) {
+        Scene::Load(std::exchange(sceneAfterLaunch, {}));
+    }
     engine.FinishFrame();
 }
 
 bool App::IsLaunchOver() const {
-    return Scene::ActiveName() != launchScene;
+    return Scene::ActiveName() != launchScene && sceneAfterLaunch.empty();
 }
 
 }  // namespace gridlash

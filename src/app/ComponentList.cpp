@@ -2,6 +2,9 @@
 
 #include "collections/skins/SkinsManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "frame/flow/BonusGameController.h"
+#include "frame/flow/LevelPrefabData.h"
+#include "frame/flow/GameController.h"
 #include "frame/audio/AudioController.h"
 #include "frame/audio/PlaySound.h"
 #include "frame/audio/SoundController.h"
@@ -191,6 +194,11 @@ void RegisterGameComponents() {
     Add<SoundController>();
 
     // Level flow
+    Add<BonusGameController>();
+    Add<CoinsContainer>();
+    Add<GameController>();
+    Add<LevelPrefabData>();
+    Add<TestingGameController>();
     Add<FitCameraWidth>();
     Add<LevelBackgroundManager>();
 

@@ -8,18 +8,28 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/scene/Scene.h"
+#include "frame/levels/GameplayeHelper.h"
 #include "platform/Device.h"
+#include "screens/level/LevelInfoPanel.h"
 
 namespace gridlash {
 namespace {
 
 constexpr double defaultLimit = 10;
 constexpr double tapLimit = 5;
+constexpr int framesOfAiming = 10;
 
-int FramesIn(double seconds) {
-    return static_cast<int>(std::lround(seconds * Driver::framesPerSecond));
+GameMode ModeNamed(const std::string& name) {
+    const std::optional<GameMode> mode = EnumNamed<GameMode>(name);
+    if (!mode) throw ScriptError("there is no such mode");
+    return *mode;
+}
+
+bool TakesShots() {
+    return Inspection::Exists("InputController") && Inspection::Read("InputController.inputEnabled").AsBool();
 }
 
 /// Scripts count pixels from the top left, as pictures do.
@@ -37,6 +47,8 @@ void SaveScreenshot(const std::string& file) {
 }
 
 }  // namespace
+
+int Driver::FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * framesPerSecond)); }
 
 Driver::Driver(const Options& options, std::ostream& out)
     : app(options, App::Surroundings::Simulated), out(out) {}
@@ -75,6 +87,11 @@ void Driver::RunLine(ScriptLine& line) {
     } else if (command == "back") {
         Input::ReportKey(Input::Key::Back);
         RunFrames(1);
+    } else if (command == "shoot") {
+        Shoot(line.Point());
+    } else if (command == "level") {
+        const GameMode mode = ModeNamed(line.Word());
+        OpenLevel(mode, static_cast<int>(line.Number()));
     } else if (command == "scene") {
         OpenScene(line.Word());
     } else if (command == "screenshot") {
@@ -145,10 +162,28 @@ void Driver::Release() {
     RunFrames(1);
 }
 
+void Driver::Shoot(Vec2 worldPoint) {
+    if (!Camera::Main()) throw ScriptError("no camera shows the world");
+    Press(Camera::Main()->WorldToScreen(worldPoint));
+    RunFrames(framesOfAiming);
+    Release();
+}
+
 void Driver::OpenScene(const std::string& name) {
     WaitForLaunch();
     Scene::Load(name);
-    app.FinishFrame();
+    // The scene that is being left gets its first frame, if it has had none: the menu starts the music.
+    RunFrames(1);
+}
+
+void Driver::OpenLevel(GameMode mode, int number) {
+    WaitForLaunch();
+    if (!GameplayeHelper::InitializeGameData(mode, number)) throw ScriptError("there is no such level");
+    LevelInfoPanel::lastLevelID = -1;
+    OpenScene("GameRoom");
+    RunFrames(1);
+    if (Inspection::Exists("TutorialController")) Tap("TutorialController.OnOkButtonPressed");
+    if (!WaitFor(TakesShots, defaultLimit)) throw ScriptError("the level does not take shots");
 }
 
 void Driver::Print(const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "drive/ScriptLine.h"
+#include "frame/levels/GameMode.h"
 
 namespace gridlash {
 
@@ -15,6 +16,7 @@ namespace gridlash {
 class Driver {
 public:
     static constexpr int framesPerSecond = 60;
+    static int FramesIn(double seconds);
 
     /// What scripts print goes to `out`.
     Driver(const Options& options, std::ostream& out);
@@ -38,7 +40,13 @@ public:
     /// ones from 0 in tree order; without it the first that can be pressed is taken.
     void Tap(const std::string& target, std::optional<int> index = {});
 
+    /// Presses, holds for a moment and releases at a point of the world.
+    void Shoot(Vec2 worldPoint);
+
     void OpenScene(const std::string& name);
+
+    /// Returns once the level takes shots, which is always the same number of frames after it was created.
+    void OpenLevel(GameMode mode, int number);
 
 private:
     void RunLine(ScriptLine& line);

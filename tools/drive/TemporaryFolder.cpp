@@ -7,8 +7,8 @@
 
 namespace gridlash {
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "gridlash-XXXXXX";
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& within) {
+    std::string pattern = within / "gridlash-XXXXXX";
     if (!mkdtemp(pattern.data())) throw FatalError("cannot make {}: {}", pattern, std::strerror(errno));
     path = pattern;
 }
