@@ -48,7 +48,9 @@ void SaveScreenshot(const std::string& file) {
 
 }  // namespace
 
-int Driver::FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * framesPerSecond)); }
+int Driver::FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * framesPerSecond));
+}
 
 Driver::Driver(const Options& options, std::ostream& out)
     : app(options, App::Surroundings::Simulated), out(out) {}

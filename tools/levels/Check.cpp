@@ -27,7 +27,8 @@ std::string FaultOfPlay(Match& match, const Solution& solution) {
     match.Settle();
     if (match.IsWonWithThreeStars()) return {};
     if (match.IsWon()) return "wins with fewer than three stars";
-    return fmt::format("{} with {} left [{}]", match.IsLost() ? "loses" : "ends", match.TargetsLeft(), match.Events());
+    return fmt::format("{} with {} left [{}]", match.IsLost() ? "loses" : "ends", match.TargetsLeft(),
+                       match.Events());
 }
 
 std::string FaultOfWholePlay(Match& match, const Solution& solution) {
@@ -47,8 +48,8 @@ std::string FaultOfWaiting(Match& match) {
 std::string FaultOfLayout(const Match& match, const Solution& solution) {
     const Rect clear = match.ClearArea();
     const auto outside = [&](std::string_view what) {
-        return fmt::format("{} is outside x {:.2f} to {:.2f}, y {:.2f} to {:.2f}", what, clear.min.x, clear.max.x,
-                           clear.min.y, clear.max.y);
+        return fmt::format("{} is outside x {:.2f} to {:.2f}, y {:.2f} to {:.2f}", what, clear.min.x,
+                           clear.max.x, clear.min.y, clear.max.y);
     };
     for (const Collider* collider : Scene::FindAll<Collider>()) {
         const Object& object = collider->Owner();
@@ -96,7 +97,8 @@ std::string CheckMargins(Match& match, const LevelId& id, const Solution& soluti
     std::vector<std::pair<std::string, Solution>> variants = {{"the script", solution}};
     for (std::size_t index = 0; index < solution.size(); ++index) {
         for (const float turn : {tolerance, -tolerance}) {
-            Solution& turned = variants.emplace_back(fmt::format("shot {} turned by {}", index + 1, turn), solution).second;
+            Solution& turned =
+                variants.emplace_back(fmt::format("shot {} turned by {}", index + 1, turn), solution).second;
             turned[index].target = match.Turned(turned[index].target, turn);
         }
         Solution& late = variants.emplace_back(fmt::format("shot {} late", index + 1), solution).second;

@@ -12,7 +12,8 @@
 
 namespace gridlash {
 
-LevelsTool::LevelsTool(const Options& options, Request asked) : request(std::move(asked)), driver(options, unusedOutput) {
+LevelsTool::LevelsTool(const Options& options, Request asked)
+    : request(std::move(asked)), driver(options, unusedOutput) {
     driver.WaitForLaunch();
     levels = ChosenLevels();
     if (levels.empty()) throw FatalError("there is no level {} {}", request.mode, request.numbers);
@@ -28,13 +29,16 @@ std::vector<LevelId> LevelsTool::ChosenLevels() const {
         if (!request.mode.empty() && request.mode != NameOf(mode)) continue;
         const int count = GameModeDataManager::instance()->GetGameModeData(mode)->OverallLevels();
         for (int number = 1; number <= count; ++number) {
-            if (request.numbers.empty() || (number >= first && number <= last)) chosen.push_back({mode, number});
+            if (request.numbers.empty() || (number >= first && number <= last))
+                chosen.push_back({mode, number});
         }
     }
     return chosen;
 }
 
-int LevelsTool::ProcessesPerLevel() const { return std::max(1, request.processes / static_cast<int>(levels.size())); }
+int LevelsTool::ProcessesPerLevel() const {
+    return std::max(1, request.processes / static_cast<int>(levels.size()));
+}
 
 bool LevelsTool::ForEachLevel(const std::function<std::string(const LevelId&)>& job) {
     const auto print = [this](int index, const Forks::Result& result) {
@@ -85,7 +89,8 @@ bool LevelsTool::Rate() {
 bool LevelsTool::Sheet() {
     std::map<std::string, std::vector<LevelId>> sheets;
     for (const LevelId& id : levels) {
-        const int world = GameModeDataManager::instance()->GetGameModeData(id.mode)->GetLevel(id.number)->worldId;
+        const int world =
+            GameModeDataManager::instance()->GetGameModeData(id.mode)->GetLevel(id.number)->worldId;
         const std::string part = request.numbers.empty() ? fmt::format("world{}", world) : request.numbers;
         sheets[fmt::format("{}-{}.png", NameOf(id.mode), part)].push_back(id);
     }

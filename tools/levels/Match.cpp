@@ -23,8 +23,10 @@ constexpr double longestShotSeconds = 15;
 
 /// Mechanisms that raise no channel are known by their sound.
 constexpr std::pair<std::string_view, const char*> tellingSounds[] = {
-    {"sound snd_lever_on", "lever"},         {"sound snd_lever_off", "lever"},
-    {"sound snd_hit_metal_box", "metal hit"}, {"sound snd_ball_eater", "saved by keeper"},
+    {"sound snd_lever_on", "lever"},
+    {"sound snd_lever_off", "lever"},
+    {"sound snd_hit_metal_box", "metal hit"},
+    {"sound snd_ball_eater", "saved by keeper"},
 };
 
 template <class Value>
@@ -32,7 +34,9 @@ Value FieldOf(Component& component, std::string_view name) {
     return *component.FindField(name).As<Value>();
 }
 
-float Rounded(float value) { return std::round(value * 1000) / 1000; }
+float Rounded(float value) {
+    return std::round(value * 1000) / 1000;
+}
 
 }  // namespace
 
@@ -51,13 +55,17 @@ Match::Match(Driver& driver, const LevelId& id) : driver(driver) {
     }
 }
 
-Match::~Match() { Log::SetSink({}); }
+Match::~Match() {
+    Log::SetSink({});
+}
 
 void Match::Listen() {
     Log::SetSink([this](Log::Level severity, const std::string& line) {
         if (severity == Log::Level::Error && loggedError.empty()) loggedError = line;
     });
-    const auto noting = [this](const char* event) { return Callback<>(this, [this, event] { Note(event); }); };
+    const auto noting = [this](const char* event) {
+        return Callback<>(this, [this, event] { Note(event); });
+    };
     GameActions::OnBoxDestroyed.Add(noting("box"));
     GameActions::OnExplosionBoxDestroyed.Add(noting("TNT"));
     GameActions::OnDroneDestroyed.Add(noting("drone"));
@@ -65,18 +73,23 @@ void Match::Listen() {
     GameActions::OnArmoredGuyUndressed.Add(noting("costume"));
     GameActions::OnBallHitTarget.Add({this, [this](BallTarget&) { Note("goal"); }});
     GameActions::OnLevelUnfinished.Add({this, [this] { lost = true; }});
-    GameActions::OnHostageDie.Register({this, [this] { ++deaths; Note("REFEREE"); }});
-    GameActions::OnLevelFinished.Add({this, [this](const SinglePlayerGameData&, int, int stars) { starsAwarded = stars; }});
-    GameActions::OnSpecificEnemyDie.Add({this, [this](EnemyController& enemy) {
-        ++deaths;
-        const Vec2 home = FieldOf<Vec2>(enemy.Require<NPCEntity>(), "startPosition");
-        Note(fmt::format("{}({:.1f} {:.1f})", enemy.Owner().Name(), home.x, home.y));
-    }});
+    GameActions::OnHostageDie.Register({this, [this] {
+                                            ++deaths;
+                                            Note("REFEREE");
+                                        }});
+    GameActions::OnLevelFinished.Add(
+        {this, [this](const SinglePlayerGameData&, int, int stars) { starsAwarded = stars; }});
+    GameActions::OnSpecificEnemyDie.Add(
+        {this, [this](EnemyController& enemy) {
+             ++deaths;
+             const Vec2 home = FieldOf<Vec2>(enemy.Require<NPCEntity>(), "startPosition");
+             Note(fmt::format("{}({:.1f} {:.1f})", enemy.Owner().Name(), home.x, home.y));
+         }});
     Journal::Recorded.Add({this, [this](const std::string& entry) {
-        for (const auto& [sound, event] : tellingSounds) {
-            if (entry == sound) Note(event);
-        }
-    }});
+                               for (const auto& [sound, event] : tellingSounds) {
+                                   if (entry == sound) Note(event);
+                               }
+                           }});
 }
 
 void Match::Note(const std::string& event) {
@@ -109,7 +122,9 @@ Vec2 Match::Aim(float degrees, float strength) const {
     return {Rounded(target.x), Rounded(target.y)};
 }
 
-Vec2 Match::Turned(Vec2 target, float degrees) const { return aimOrigin + Rotated(target - aimOrigin, degrees); }
+Vec2 Match::Turned(Vec2 target, float degrees) const {
+    return aimOrigin + Rotated(target - aimOrigin, degrees);
+}
 
 void Match::RunFrame() {
     Stepping();
@@ -139,8 +154,12 @@ void Match::WaitForWinPanel() {
     driver.WaitFor([this] { return starsAwarded > 0; }, longestShotSeconds);
 }
 
-bool Match::IsDecided() const { return !controller->ActionsAllowed(); }
-bool Match::IsWonWithThreeStars() const { return IsWon() && controller->BulletsLeft() >= maxLevelStars; }
+bool Match::IsDecided() const {
+    return !controller->ActionsAllowed();
+}
+bool Match::IsWonWithThreeStars() const {
+    return IsWon() && controller->BulletsLeft() >= maxLevelStars;
+}
 
 int Match::TargetsLeft() const {
     return level->winCondition == WinCondition::Goal ? controller->GatesLeft() : controller->EnemiesLeft();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "drive/Driver.h"
-#include "engine/core/Handle.h"
+#include "engine/core/Signal.h"
 #include "frame/levels/LevelData.h"
 #include "levels/Solution.h"
 

@@ -20,8 +20,10 @@ constexpr std::array<Pixel, 3> shotColors{{{255, 0, 170, 255}, {20, 20, 20, 255}
 
 void Dot(Bitmap& picture, Vec2 worldPoint, Pixel color) {
     const glm::ivec2 center(Camera::Main()->WorldToScreen(worldPoint));
-    for (int y = std::max(center.y - dotRadius, 0); y <= std::min(center.y + dotRadius, picture.height - 1); ++y) {
-        for (int x = std::max(center.x - dotRadius, 0); x <= std::min(center.x + dotRadius, picture.width - 1); ++x) {
+    for (int y = std::max(center.y - dotRadius, 0); y <= std::min(center.y + dotRadius, picture.height - 1);
+         ++y) {
+        for (int x = std::max(center.x - dotRadius, 0);
+             x <= std::min(center.x + dotRadius, picture.width - 1); ++x) {
             picture.At(x, picture.height - 1 - y) = color;
         }
     }
@@ -33,10 +35,12 @@ std::string DrawLevel(Driver& driver, const LevelId& id, const Solution& solutio
     std::vector<Handle<Object>> shots;
     GameActions::OnPlayerShoot.Register({&match, [&](Object& shot) { shots.emplace_back(&shot); }});
     match.Stepping.Add({&match, [&] {
-        for (std::size_t index = 0; index < shots.size(); ++index) {
-            if (shots[index]) Dot(picture, shots[index]->Position(), shotColors[index % shotColors.size()]);
-        }
-    }});
+                            for (std::size_t index = 0; index < shots.size(); ++index) {
+                                if (shots[index])
+                                    Dot(picture, shots[index]->Position(),
+                                        shotColors[index % shotColors.size()]);
+                            }
+                        }});
     match.Play(solution);
     if (!solution.empty()) match.Settle();
     return {reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size() * sizeof(Pixel)};
@@ -50,7 +54,8 @@ Bitmap DrawSheet(Driver& driver, const std::vector<LevelId>& levels,
     const glm::ivec2 size(Screen::Size());
     const glm::ivec2 pitch = size + gap;
     const int rows = (count + levelsPerRow - 1) / levelsPerRow;
-    Bitmap sheet(std::min(count, levelsPerRow) * pitch.x - gap, rows * pitch.y - gap, Pixel::Of(Color::White()));
+    Bitmap sheet(std::min(count, levelsPerRow) * pitch.x - gap, rows * pitch.y - gap,
+                 Pixel::Of(Color::White()));
 
     const auto draw = [&](int index) { return DrawLevel(driver, levels[index], solutionOf(levels[index])); };
     Forks::Run(count, processes, draw, [&](int index, const Forks::Result& result) {

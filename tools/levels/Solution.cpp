@@ -9,7 +9,9 @@
 
 namespace gridlash {
 
-std::string LevelId::Name() const { return fmt::format("{} {}", NameOf(mode), number); }
+std::string LevelId::Name() const {
+    return fmt::format("{} {}", NameOf(mode), number);
+}
 
 std::filesystem::path LevelId::ScriptIn(const std::filesystem::path& solutionsFolder) const {
     return solutionsFolder / NameOf(mode) / fmt::format("{}.txt", number);

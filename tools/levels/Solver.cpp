@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "engine/core/Random.h"
@@ -39,7 +40,8 @@ struct Solver::Attempt {
     }
 
     bool IsAlike(const Attempt& other) const {
-        return std::tie(pause, strength, won, lost) == std::tie(other.pause, other.strength, other.won, other.lost) &&
+        return std::tie(pause, strength, won, lost) ==
+                   std::tie(other.pause, other.strength, other.won, other.lost) &&
                (won || events == other.events);
     }
 
@@ -65,7 +67,9 @@ struct Solver::Range {
 Solver::Solver(Driver& driver, const LevelId& id, SolveOptions options)
     : id(id), options(std::move(options)), match(driver, id) {}
 
-float Solver::AngleStep() const { return match.HasGrenades() ? 4 : 1; }
+float Solver::AngleStep() const {
+    return match.HasGrenades() ? 4 : 1;
+}
 
 std::optional<Solution> Solver::Solve() {
     const int framesToSettle = options.opening.empty() ? 0 : Forks::Once([this] {
@@ -78,7 +82,8 @@ std::optional<Solution> Solver::Solve() {
 std::vector<Solver::Attempt> Solver::Sweep(const Solution& shots, int framesToSettle) {
     std::vector<Attempt> plans;
     for (const double pause : options.pauses) {
-        for (const float strength : std::span(throwStrengths).last(match.HasGrenades() ? throwStrengths.size() : 1)) {
+        for (const float strength :
+             std::span(throwStrengths).last(match.HasGrenades() ? throwStrengths.size() : 1)) {
             for (float angle = options.angles.first; angle <= options.angles.second; angle += AngleStep()) {
                 plans.push_back({pause, strength, angle});
             }
@@ -103,7 +108,8 @@ std::vector<Solver::Attempt> Solver::Sweep(const Solution& shots, int framesToSe
 std::vector<Solver::Range> Solver::BestRanges(const std::vector<Attempt>& attempts) const {
     std::vector<Range> ranges;
     for (auto first = attempts.begin(); first != attempts.end();) {
-        const auto end = std::find_if(first, attempts.end(), [&](const Attempt& next) { return !next.IsAlike(*first); });
+        const auto end =
+            std::find_if(first, attempts.end(), [&](const Attempt& next) { return !next.IsAlike(*first); });
         Range range{*(first + (end - first) / 2), first->angle, std::prev(end)->angle};
         range.middle.angle = (range.from + range.to) / 2;
         ranges.push_back(range);
@@ -113,8 +119,8 @@ std::vector<Solver::Range> Solver::BestRanges(const std::vector<Attempt>& attemp
     const float wideEnough = match.HasGrenades() ? AngleStep() : 2 * AimTolerance(id, match.Level());
     std::ranges::stable_sort(ranges, {}, [=](const Range& range) {
         const Attempt& shot = range.middle;
-        return std::tuple(shot.lost, range.Width() < wideEnough && !shot.won, shot.targetsLeft, shot.events.empty(),
-                          -range.Width());
+        return std::tuple(shot.lost, range.Width() < wideEnough && !shot.won, shot.targetsLeft,
+                          shot.events.empty(), -range.Width());
     });
     return ranges;
 }
@@ -136,12 +142,14 @@ std::optional<Solution> Solver::Extend(const Solution& shots, int framesToSettle
     for (const Range& range : ranges) {
         const Attempt& shot = range.middle;
         Solution longer = shots;
-        longer.push_back({framesToSettle + Driver::FramesIn(shot.pause), match.Aim(shot.angle, shot.strength)});
+        longer.push_back(
+            {framesToSettle + Driver::FramesIn(shot.pause), match.Aim(shot.angle, shot.strength)});
         if (shot.won && wins++ < winsTried) {
             const std::string fault = CheckMargins(match, id, longer);
             if (fault.empty()) return longer;
             report += fmt::format("  not {} degrees: {}\n", shot.angle, fault);
-        } else if (!shot.won && !shot.lost && followed.size() < waysOnward && followed.insert(shot.events).second) {
+        } else if (!shot.won && !shot.lost && followed.size() < waysOnward &&
+                   followed.insert(shot.events).second) {
             if (auto solution = Extend(longer, RoundedUp(shot.frames))) return solution;
         }
     }

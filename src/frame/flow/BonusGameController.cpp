@@ -38,7 +38,9 @@ void BonusGameController::OnDestroy() {
     GameActions::OnPlayNext.Unregister({this, &BonusGameController::OnNextLevel});
 }
 
-void BonusGameController::OnStart() { StartRoutine(Introduce()); }
+void BonusGameController::OnStart() {
+    StartRoutine(Introduce());
+}
 
 Routine BonusGameController::Introduce() {
     const Object& overlay = levelInfoPanelPrefab.Create();
@@ -63,7 +65,9 @@ Routine BonusGameController::Celebrate() {
     AudioController::instance()->Play("snd_win");
 }
 
-void BonusGameController::OnBackToMenu() { LeaveForMenu(); }
+void BonusGameController::OnBackToMenu() {
+    LeaveForMenu();
+}
 
 void BonusGameController::OnNextLevel() {
     isGameExiting = true;

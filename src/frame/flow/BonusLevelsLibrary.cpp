@@ -19,7 +19,8 @@ const Template& BonusLevelsLibrary::GetLevelToSpawn() const {
 }
 
 bool BonusLevelsLibrary::ShouldVisitBonusLevel(int bonusLevelId) {
-    return std::ranges::count(UserPreferences::instance()->playerData.visitedBonusLevelIDs, bonusLevelId) == 0;
+    return std::ranges::count(UserPreferences::instance()->playerData.visitedBonusLevelIDs, bonusLevelId) ==
+           0;
 }
 
 std::optional<int> BonusLevelsLibrary::GetBonusLevelIdBasedOnLevelData(const LevelData& levelData) const {

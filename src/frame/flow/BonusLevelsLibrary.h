@@ -24,7 +24,9 @@ struct BonusLevelsLibrary {
 
 /// A single coin level as a data asset.
 struct BonusLevelData {
-    static void Describe(Type<BonusLevelData>& type) { type.Field("levelPrefab", &BonusLevelData::levelPrefab); }
+    static void Describe(Type<BonusLevelData>& type) {
+        type.Field("levelPrefab", &BonusLevelData::levelPrefab);
+    }
 
     Template levelPrefab;
 };

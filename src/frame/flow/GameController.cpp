@@ -70,9 +70,15 @@ void TestingGameController::Describe(Type<TestingGameController>& type) {
     type.Field("worldId", &TestingGameController::worldId);
 }
 
-int GameController::CurrentLevelID() const { return gameData.levelData ? Level().absoluteLevelId : 0; }
-int GameController::CurrentWorldId() const { return gameData.levelData ? Level().worldId : 1; }
-int GameController::BulletsLeft() const { return GameRoomUI().Bullets().BulletsLeft(); }
+int GameController::CurrentLevelID() const {
+    return gameData.levelData ? Level().absoluteLevelId : 0;
+}
+int GameController::CurrentWorldId() const {
+    return gameData.levelData ? Level().worldId : 1;
+}
+int GameController::BulletsLeft() const {
+    return GameRoomUI().Bullets().BulletsLeft();
+}
 
 void GameController::OnCreate() {
     if (!TakeSelection()) {
@@ -179,7 +185,8 @@ Routine GameController::Introduce() {
 
 Template GameController::FindTutorial() const {
     const auto found = std::ranges::find_if(tutorials, [this](const TutorialData& entry) {
-        return entry.gameMode == gameData.mode && entry.worldId == Level().worldId && entry.levelId == Level().levelId;
+        return entry.gameMode == gameData.mode && entry.worldId == Level().worldId &&
+               entry.levelId == Level().levelId;
     });
     return found == tutorials.end() ? Template() : found->tutorialObject;
 }

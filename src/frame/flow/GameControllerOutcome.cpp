@@ -47,7 +47,9 @@ void GameController::OnPlayerShoot(Object& /*firedObject*/) {
     if (BulletsLeft() <= 0) GameActions::OnInputEnableChanged.Rise(false);
 }
 
-void GameController::OnEnemySpawned(EnemyController& enemy) { spawnedEnemies.emplace_back(&enemy); }
+void GameController::OnEnemySpawned(EnemyController& enemy) {
+    spawnedEnemies.emplace_back(&enemy);
+}
 
 void GameController::OnEnemyDie(EnemyController& enemy) {
     std::erase(spawnedEnemies, &enemy);
@@ -86,9 +88,11 @@ Routine GameController::ShowWinPanel() {
 // Goes by the progress as it was before this win.
 int GameController::PayForWin(int stars) {
     GameModeProgress& progress = GameProgress::instance()->GetProgress(gameData.mode);
-    const int moneyGain = GameplayeHelper::GetWonMoney(progress.GetLevelStatus(CurrentLevelID()).levelScore, stars);
+    const int moneyGain =
+        GameplayeHelper::GetWonMoney(progress.GetLevelStatus(CurrentLevelID()).levelScore, stars);
     const bool opensNextLevel = progress.GetLevelStatus(CurrentLevelID() + 1).isLocked;
-    const bool endsWorld = GameModeDataManager::instance()->GetGameModeData(gameData.mode)->IsLastWorldLevel(CurrentLevelID());
+    const bool endsWorld =
+        GameModeDataManager::instance()->GetGameModeData(gameData.mode)->IsLastWorldLevel(CurrentLevelID());
 
     PlayerCurrency::AddMoney(moneyGain);
     if (opensNextLevel && endsWorld) PlayerCurrency::AddGems(GameData::GEMS_FOR_WORLD_END);
