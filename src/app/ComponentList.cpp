@@ -2,6 +2,10 @@
 
 #include "collections/skins/SkinsManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "collections/achievements/AchievementsManager.h"
+#include "collections/achievements/AchievementsEventHandler.h"
+#include "collections/achievements/SelfshotAchievementController.h"
+#include "collections/achievements/LevelHard23AchievementController.h"
 #include "frame/audio/AudioController.h"
 #include "frame/audio/PlaySound.h"
 #include "frame/audio/SoundController.h"
@@ -378,6 +382,10 @@ void RegisterGameComponents() {
     Add<SkinsManager>();
 
     // Achievements and cabinets
+    Add<AchievementsManager>();
+    Add<AchievementsEventHandler>();
+    Add<SelfshotAchievementController>();
+    Add<LevelHard23AchievementController>();
 
     // Loot boxes
 

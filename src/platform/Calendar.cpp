@@ -20,4 +20,19 @@ std::string Format(LocalTime time) {
     return fmt::format("{:%F %T}", fmt::gmtime(seconds));
 }
 
+chrono::sys_seconds UtcNow() {
+    return chrono::floor<chrono::seconds>(Device::Now());
+}
+
+std::string FormatUtc(chrono::sys_seconds time) {
+    return fmt::format("{:%FT%TZ}", fmt::gmtime(std::time_t{time.time_since_epoch().count()}));
+}
+
+std::optional<chrono::sys_seconds> ParseUtc(const std::string& text) {
+    std::tm parts{};
+    if (!strptime(text.c_str(), "%FT%TZ", &parts)) return std::nullopt;
+    const chrono::sys_seconds time{chrono::seconds(timegm(&parts))};
+    return FormatUtc(time) == text ? std::optional(time) : std::nullopt;
+}
+
 }  // namespace gridlash::Calendar

@@ -1,5 +1,6 @@
 #include "frame/flow/LoadingSceneController.h"
 
+#include "collections/achievements/AchievementsManager.h"
 #include "collections/skins/SkinsManager.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/Globals.h"
@@ -22,6 +23,7 @@ constexpr float logoSeconds = 1;
 
 void LoadingSceneController::Describe(Type<LoadingSceneController>& type) {
     type.State("receivedCloudCallback", &LoadingSceneController::receivedCloudCallback);
+    type.Field("ListOfCabinets", &LoadingSceneController::ListOfCabinets);
 }
 
 void LoadingSceneController::OnStart() {
@@ -39,6 +41,7 @@ Routine LoadingSceneController::Launch() {
 
     co_await UserPreferences::instance()->InitializePlayerData();
     InitCloudGameService();
+    LoadAssetsData();
     LoadingCanvasController::LoadScene("MainMenu");
 }
 
@@ -49,16 +52,22 @@ void LoadingSceneController::InitSingletons() {
     AudioController::instance();
     GameModeDataManager::instance();
     GameProgress::instance();
+    AchievementsManager::instance();
 }
 
 void LoadingSceneController::InitCloudGameService() {
     const auto onSignIn = [launch = Handle(this)](bool success) {
         Log::Info("Cloud game service sign-in: {}", success ? "True" : "False");
         if (launch) launch->receivedCloudCallback = true;
+        AchievementsManager::instance()->Initialize();
     };
     Cloud().Initialize({.hidePopups = true, .debugLog = false});
     // The answer may come after this scene has gone, so it belongs to a manager.
     Cloud().SignIn({UserPreferences::instance(), onSignIn});
+}
+
+void LoadingSceneController::LoadAssetsData() {
+    ListOfCabinets->LoadCabinetsProgress();
 }
 
 }  // namespace gridlash

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collections/cabinets/ListOfCabinets.h"
 #include "engine/scene/Component.h"
 
 namespace gridlash {
@@ -15,8 +16,10 @@ private:
     Routine Launch();
     void InitSingletons();
     void InitCloudGameService();
+    void LoadAssetsData();
 
     bool receivedCloudCallback = false;
+    Asset<gridlash::ListOfCabinets> ListOfCabinets;
 };
 
 }  // namespace gridlash

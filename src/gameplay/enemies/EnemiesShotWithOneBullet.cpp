@@ -1,5 +1,8 @@
 #include "gameplay/enemies/EnemiesShotWithOneBullet.h"
 
+#include "collections/achievements/AchievementsManager.h"
+#include "collections/achievements/CloudAchievementIds.h"
+
 namespace gridlash {
 
 void EnemiesShotWithOneBullet::Describe(Type<EnemiesShotWithOneBullet>& type) {
@@ -9,6 +12,9 @@ void EnemiesShotWithOneBullet::Describe(Type<EnemiesShotWithOneBullet>& type) {
 
 void EnemiesShotWithOneBullet::EnemyKilled() {
     ++oneShotKills;
+    if (oneShotKills >= oneShotKillsThreshold_1) {
+        AchievementsManager::instance()->ProgressAchievement(CloudAchievementIds::achievement_hitman, 1);
+    }
 }
 
 }  // namespace gridlash
