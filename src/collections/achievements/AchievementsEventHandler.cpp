@@ -40,7 +40,8 @@ int StandardLevelsWithStars(int worldId, int leastStars) {
 int StarsIn(GameMode mode) {
     int stars = 0;
     for (const WorldData& world : Tables(mode).GetWorlds()) {
-        for (const LevelData* level : Tables(mode).GetWorldLevels(world.worldId)) stars += BestScore(mode, *level);
+        for (const LevelData* level : Tables(mode).GetWorldLevels(world.worldId))
+            stars += BestScore(mode, *level);
     }
     return stars;
 }
@@ -86,9 +87,11 @@ void AchievementsEventHandler::OnCreate() {
 }
 
 void AchievementsEventHandler::OnEnemyDeath(DeathCause cause) {
-    Advance({achievement_a_good_start, achievement_u19_team_member, achievement_natural_talent, achievement_perfect_killer});
+    Advance({achievement_a_good_start, achievement_u19_team_member, achievement_natural_talent,
+             achievement_perfect_killer});
     if (cause != DeathCause::Bullet) {
-        Advance({achievement_terrain_destroyer, achievement_might_hurt_someone_with_that, achievement_sower_of_death});
+        Advance({achievement_terrain_destroyer, achievement_might_hurt_someone_with_that,
+                 achievement_sower_of_death});
     }
     if (cause == DeathCause::OtherEnemy) Advance({achievement_master_of_sabotage, achievement_hard_foul});
     if (cause == DeathCause::OutOfCamera) Advance({achievement_air_ace});
@@ -100,7 +103,8 @@ void AchievementsEventHandler::OnPlayerShoot(Object& shot) {
     if (shot.Get<GrenadeBehaviour>()) AdvanceAndSave({achievement_throwin, achievement_throwin_fanatic});
 }
 
-void AchievementsEventHandler::OnLevelFinished(const SinglePlayerGameData& data, int bulletsLeft, int starsGained) {
+void AchievementsEventHandler::OnLevelFinished(const SinglePlayerGameData& data, int bulletsLeft,
+                                               int starsGained) {
     const LevelData& level = *data.levelData;
     const int shotsUsed = level.AllBullets() - bulletsLeft;
     const bool isPerfect = starsGained == maxLevelStars;
@@ -120,7 +124,8 @@ void AchievementsEventHandler::OnLevelFinished(const SinglePlayerGameData& data,
 }
 
 void AchievementsEventHandler::OnWonWithOneShot(int levelId) {
-    if (levelId == sharpshooterLevel || levelId == sniperLevel) manager->UnlockAchievement(achievement_sharpshooter);
+    if (levelId == sharpshooterLevel || levelId == sniperLevel)
+        manager->UnlockAchievement(achievement_sharpshooter);
     if (levelId == sniperLevel) manager->UnlockAchievement(achievement_sniper);
 }
 
@@ -155,8 +160,10 @@ void AchievementsEventHandler::OnSkinUnlocked(const SkinData& skin) {
 
 void AchievementsEventHandler::OnClockTick(int seconds) {
     currentSessionTime.AddSeconds(seconds);
-    if (currentSessionTime.Minutes() == pulledInMinutes) manager->UnlockAchievement(achievement_pulled_into_the_game);
-    if (currentSessionTime.Minutes() == addictedMinutes) manager->UnlockAchievement(achievement_addicted_to_football);
+    if (currentSessionTime.Minutes() == pulledInMinutes)
+        manager->UnlockAchievement(achievement_pulled_into_the_game);
+    if (currentSessionTime.Minutes() == addictedMinutes)
+        manager->UnlockAchievement(achievement_addicted_to_football);
     if (currentSessionTime.Hours() == overheatHours) manager->UnlockAchievement(achievement_cpu_overheat);
     Save();
 }

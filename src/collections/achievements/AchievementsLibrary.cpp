@@ -63,7 +63,8 @@ void AchievementsLibrary::SyncWithCloudIds() {
     }
     for (const auto& [name, id] : CloudAchievementIds::All()) {
         const auto found = std::ranges::find(achievementsList, id, &AchievementDefinition::GPGSId);
-        AchievementDefinition& definition = found != achievementsList.end() ? *found : achievementsList.emplace_back();
+        AchievementDefinition& definition =
+            found != achievementsList.end() ? *found : achievementsList.emplace_back();
         definition.GPGSName = name;
         definition.GPGSId = id;
     }

@@ -36,7 +36,8 @@ void AchievementsManager::Describe(Type<AchievementsManager>& type) {
 
 void AchievementsManager::OnCreate() {
     achievementsLibrary = Asset<AchievementsLibrary>::Load(AchievementsLibrary::resourcePath);
-    Within(fmt::format("{}.json", AchievementsLibrary::resourcePath), [&] { achievementsLibrary->Validate(); });
+    Within(fmt::format("{}.json", AchievementsLibrary::resourcePath),
+           [&] { achievementsLibrary->Validate(); });
     saveLoadService = std::make_unique<AchievementsSaveLoadService>();
     AchievementsEventHandler::instance();
     OnAchivementUnlock.Add({this, &AchievementsManager::LogCompletion});
@@ -58,10 +59,12 @@ void AchievementsManager::Initialize() {
 void AchievementsManager::MergeWithCloud(const std::vector<CloudAchievement>& remote) {
     for (const CloudAchievement& achievement : remote) {
         if (Find(achievement.id)) continue;
-        const AchievementDefinition* definition = achievementsLibrary->GetAchievementDefinition(achievement.id);
+        const AchievementDefinition* definition =
+            achievementsLibrary->GetAchievementDefinition(achievement.id);
         if (!definition) continue;
         saveData.push_back(definition->CreateSaveData());
-        saveData.back()->completionValue = ProgressFromPercent(achievement.percentCompleted, definition->valueToUnlock);
+        saveData.back()->completionValue =
+            ProgressFromPercent(achievement.percentCompleted, definition->valueToUnlock);
     }
     CreateMissingRecords();
     SyncAchievementsWithCloud();
@@ -80,7 +83,8 @@ void AchievementsManager::IndexRecords() {
         SaveDataForId.emplace_back(definition.GPGSId, GetAchievementSaveData(definition.GPGSId));
     }
     for (const auto& data : saveData) {
-        if (std::ranges::count(achievementsLibrary->achievementsList, data->GPGSId, &AchievementDefinition::GPGSId) == 0) {
+        if (std::ranges::count(achievementsLibrary->achievementsList, data->GPGSId,
+                               &AchievementDefinition::GPGSId) == 0) {
             Log::Warning("[ACHIEVEMENTS] The saved achievement {} has no definition; skipped", data->GPGSId);
         }
     }

@@ -17,7 +17,8 @@ constexpr float boxRemovalSeconds = 0.1f;
 }  // namespace
 
 void LevelHard23AchievementController::OnCreate() {
-    const auto* data = AchievementsManager::instance()->GetAchievementSaveData(achievement_master_of_disaster);
+    const auto* data =
+        AchievementsManager::instance()->GetAchievementSaveData(achievement_master_of_disaster);
     if (data && data->IsUnlocked()) Retire();
 }
 

@@ -14,9 +14,11 @@ void ListOfCabinets::Describe(Type<ListOfCabinets>& type) {
 void ListOfCabinets::Validate() const {
     if (cabinets.empty()) throw ContentError("the list of cabinets is empty");
     for (const CabinetData& cabinet : cabinets) {
-        if (cabinet.trophiesSlotCount <= 0) throw ContentError("the cabinet \"{}\" has no slots", cabinet.cabinetName);
+        if (cabinet.trophiesSlotCount <= 0)
+            throw ContentError("the cabinet \"{}\" has no slots", cabinet.cabinetName);
         if (!SkinsManager::instance()->GetSkinData(cabinet.rewardSkinId)) {
-            throw ContentError("the reward of the cabinet \"{}\", \"{}\", is not a skin", cabinet.cabinetName, cabinet.rewardSkinId);
+            throw ContentError("the reward of the cabinet \"{}\", \"{}\", is not a skin", cabinet.cabinetName,
+                               cabinet.rewardSkinId);
         }
     }
 }
@@ -32,7 +34,8 @@ void ListOfCabinets::LoadCabinetsProgress() {
 }
 
 void ListOfCabinets::MakeFirstOpenCabinetCurrent() {
-    const auto open = std::find_if_not(cabinets.begin(), cabinets.end() - 1, std::mem_fn(&CabinetData::IsCompleted));
+    const auto open =
+        std::find_if_not(cabinets.begin(), cabinets.end() - 1, std::mem_fn(&CabinetData::IsCompleted));
     for (CabinetData& cabinet : cabinets) cabinet.saveData->isCurrent = &cabinet == &*open;
 }
 

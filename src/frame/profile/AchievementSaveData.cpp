@@ -15,7 +15,9 @@ void AchievementSaveData::Describe(Type<AchievementSaveData>& type) {
 
 AchievementSaveData::AchievementSaveData(std::string name, std::string id, float valueToUnlock,
                                          std::chrono::sys_seconds time)
-    : GPGSName(std::move(name)), GPGSId(std::move(id)), valueNeededToUnlock(valueToUnlock),
+    : GPGSName(std::move(name)),
+      GPGSId(std::move(id)),
+      valueNeededToUnlock(valueToUnlock),
       lastSaved(Calendar::FormatUtc(time)) {}
 
 float AchievementSaveData::CompletionPercent() const {

@@ -18,6 +18,8 @@ protected:
         AddList("A", "Ball", Skin("Ball", "plain", true) + "," + Skin("Ball", "gold"));
         AddList("B", "Hair", Skin("Hair", "gold") + "," + Skin("Hair", "long"));
         AddAsset("SkinResources/SkinsList.json", R"({"skinTypes": ["SkinResources/A", "SkinResources/B"]})");
+        AddAsset("CabinetsData.json",
+                 R"({"cabinets": [{"trophiesSlotCount": 1, "rewardSkinId": "Ball_gold"}]})");
     }
 
     void AddList(const std::string& file, std::string_view type, const std::string& skins) {
