@@ -120,7 +120,7 @@ std::vector<Solver::Range> Solver::BestRanges(const std::vector<Attempt>& attemp
     std::ranges::stable_sort(ranges, {}, [=](const Range& range) {
         const Attempt& shot = range.middle;
         return std::tuple(shot.lost, range.Width() < wideEnough && !shot.won, shot.targetsLeft,
-                          shot.events.empty(), -range.Width());
+                          shot.events.empty(), -range.Width(), shot.angle < 0);
     });
     return ranges;
 }
