@@ -4,6 +4,11 @@
 #include "collections/achievements/AchievementsManager.h"
 #include "collections/achievements/LevelHard23AchievementController.h"
 #include "collections/achievements/SelfshotAchievementController.h"
+#include "collections/loot_boxes/LootBoxController.h"
+#include "collections/loot_boxes/LootBoxDropPanel.h"
+#include "collections/loot_boxes/LootBoxPreviewPanel.h"
+#include "collections/loot_boxes/LootBoxSlotsManager.h"
+#include "collections/loot_boxes/LootBoxesManager.h"
 #include "collections/skins/SkinsManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "frame/audio/AudioController.h"
@@ -388,6 +393,14 @@ void RegisterGameComponents() {
     Add<LevelHard23AchievementController>();
 
     // Loot boxes
+    Add<LootBoxesManager>();
+    Add<LootBoxSlotsManager>();
+    Add<LootBoxController>();
+    Add<LootBoxUnboxingTimerPanel>();
+    Add<LootBoxPreviewPanel>();
+    Add<LootBoxPreviewPanelActionButton>();
+    Add<LootBoxDropPanel>();
+    Add<LootBoxDropItem>();
 
     // Adverts
     Add<AdsController>();

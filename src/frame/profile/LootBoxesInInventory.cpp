@@ -14,4 +14,8 @@ void LootBoxesInInventory::Describe(Type<LootBoxesInInventory>& type) {
     type.Field("lootBoxes", &LootBoxesInInventory::lootBoxes);
 }
 
+void LootBoxesInInventory::AddLootBoxToInventory(const LootBoxInInventory& lootBox) {
+    lootBoxes.push_back(std::make_shared<LootBoxInInventory>(lootBox));
+}
+
 }  // namespace gridlash

@@ -16,6 +16,14 @@ enum class LootBoxInInventoryState { TimeLocked = 0, TimeUnboxing = 1, ReadyToOp
 struct LootBoxInInventory {
     static void Describe(Type<LootBoxInInventory>& type);
 
+    LootBoxInInventory() = default;
+    LootBoxInInventory(int slotId, LootBoxType lootBoxType) : slotId(slotId), lootBoxType(lootBoxType) {}
+
+    /// Seconds and coins; 0 for a rarity without a definition. Both are in LootBoxesManager.cpp, with the
+    /// definitions that they read.
+    int GetTimeToOpenLootBox() const;
+    int GetOpenPrice() const;
+
     int slotId = 0;
     LootBoxInInventoryState state = LootBoxInInventoryState::TimeLocked;
     LootBoxType lootBoxType{};
@@ -27,6 +35,8 @@ struct LootBoxInInventory {
 /// The player's chests, oldest first.
 struct LootBoxesInInventory {
     static void Describe(Type<LootBoxesInInventory>& type);
+
+    void AddLootBoxToInventory(const LootBoxInInventory& lootBox);
 
     std::vector<std::shared_ptr<LootBoxInInventory>> lootBoxes;
 };

@@ -16,6 +16,9 @@ struct LootBoxOpenCounter {
 struct LootBoxesOpenCounter {
     static void Describe(Type<LootBoxesOpenCounter>& type);
 
+    std::uint32_t GetOpeningsCounter(LootBoxType type) const;
+    void AddOpeningToCounter(LootBoxType type);
+
     std::vector<LootBoxOpenCounter> openingCounters;
 };
 

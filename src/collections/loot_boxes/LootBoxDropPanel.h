@@ -1,0 +1,22 @@
+#pragma once
+
+#include "collections/loot_boxes/LootBoxPopUp.h"
+
+namespace gridlash {
+
+/// Shows what came out of a chest.
+class LootBoxDropPanel : public LootBoxPopUp {
+public:
+    static void Describe(Type<LootBoxDropPanel>& type);
+
+    void SetUpDropPanel(const ItemInfo& itemInfo);
+    void OnOkButtonPressed() { Close(); }
+
+private:
+    Handle<Object> itemOrigin;
+    Template moneyDropItem;
+    Template gemsDropItem;
+    Template skinElementDropItem;
+};
+
+}  // namespace gridlash

@@ -1,0 +1,64 @@
+#include "collections/loot_boxes/LootBoxSlotsManager.h"
+
+#include "collections/loot_boxes/LootBoxController.h"
+#include "collections/loot_boxes/LootBoxesManager.h"
+
+namespace gridlash {
+namespace {
+
+constexpr Vec2 noticeAboveChests{-193, 246};
+constexpr Vec2 noticeOnEmptyShelf{0, 120};
+
+}  // namespace
+
+void LootBoxSlotsManager::Describe(Type<LootBoxSlotsManager>& type) {
+    type.Field("normalShelf", &LootBoxSlotsManager::normalShelf);
+    type.Field("lockedShelf", &LootBoxSlotsManager::lockedShelf);
+    type.Field("shelfImage", &LootBoxSlotsManager::shelfImage);
+    type.Field("noInternetPanel", &LootBoxSlotsManager::noInternetPanel);
+    type.Field("slots", &LootBoxSlotsManager::slots);
+    type.Field("lootBoxPrefab", &LootBoxSlotsManager::lootBoxPrefab);
+    type.State("lootBoxesInInventory", &LootBoxSlotsManager::lootBoxesInInventory);
+    type.Operation("Initialize", &LootBoxSlotsManager::Initialize);
+}
+
+void LootBoxSlotsManager::OnCreate() {
+    if (LootBoxesManager::ServerAddress().empty()) Owner().SetActive(false);
+}
+
+void LootBoxSlotsManager::OnStart() {
+    LootBoxesManager::instance()->SendRequestForServerTime(
+        {this, &LootBoxSlotsManager::OnServerTimeReceived});
+}
+
+void LootBoxSlotsManager::Initialize(bool isServerConnection) {
+    lootBoxesInInventory = LootBoxesManager::instance()->GetLootBoxesInInventory();
+    for (const auto& lootBox : lootBoxesInInventory) PlaceChest(lootBox, isServerConnection);
+    SetShelfLook(isServerConnection);
+}
+
+void LootBoxSlotsManager::PlaceChest(const std::shared_ptr<LootBoxInInventory>& lootBox,
+                                     bool isServerConnection) {
+    const int slotId = lootBox->slotId;
+    if (slotId < 1 || slotId > std::ssize(slots)) {
+        Log::Warning("Skipping a chest: the shelf has no slot {}", slotId);
+        return;
+    }
+    if (!LootBoxesManager::instance()->GetLootBoxInfoOfType(lootBox->lootBoxType)) {
+        Log::Warning("Skipping a chest: rarity {} has no definition", static_cast<int>(lootBox->lootBoxType));
+        return;
+    }
+
+    auto& chest = lootBoxPrefab.Create<LootBoxController>({.parent = slots[slotId - 1]});
+    chest.Owner().SetActive(true);
+    chest.InitializeLootBox(lootBox, isServerConnection);
+}
+
+void LootBoxSlotsManager::SetShelfLook(bool isServerConnection) {
+    shelfImage->sprite = isServerConnection ? normalShelf : lockedShelf;
+    noInternetPanel->Owner().SetActive(!isServerConnection);
+    noInternetPanel->SetAnchoredPosition(lootBoxesInInventory.empty() ? noticeOnEmptyShelf
+                                                                      : noticeAboveChests);
+}
+
+}  // namespace gridlash
