@@ -16,3 +16,8 @@ set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
     <optional> <set> <span> <string> <unordered_map> <variant> <vector>
     <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/trigonometric.hpp> <glm/vec2.hpp>)
+
+# For files that run once at start-up and take the optimiser longer than all others: command lines and lists.
+function(leave_unoptimised)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

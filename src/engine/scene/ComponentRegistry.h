@@ -19,9 +19,10 @@ namespace ComponentRegistry {
 
 void Add(const ComponentKind& kind);
 
+// Not through make_unique, whose cost for each of some hundred types shows in the build time.
 template <class T>
 void Add() {
-    Add({&TypeOf<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }});
+    Add({&TypeOf<T>(), [] { return std::unique_ptr<Component>(static_cast<Component*>(new T())); }});
 }
 
 const ComponentKind* Find(std::string_view name);
