@@ -167,6 +167,17 @@
 #include "services/consent/RODOCancelConsentSucessfully.h"
 #include "services/consent/RODOInfoPanelController.h"
 #include "services/consent/RODOPrivacyMenu.h"
+#include "services/cross_promotion/FullScreenAd.h"
+#include "services/cross_promotion/NetworkAdsManager.h"
+#include "services/cross_promotion/SpecialBannerAd.h"
+#include "services/house_ads/HouseAdsManager.h"
+#include "services/house_ads/HouseAdsPlacement.h"
+#include "services/house_ads/demos/GetVideoFromUrlAndPlay.h"
+#include "services/house_ads/demos/WebView.h"
+#include "services/house_ads/views/BannerHouseAd.h"
+#include "services/house_ads/views/InterstitialHouseAd.h"
+#include "services/house_ads/views/RenderTextureGUI.h"
+#include "services/house_ads/views/VideoAd.h"
 #include "services/http/HttpRequester.h"
 #include "services/http/LittleHttpNetworkRequester.h"
 #include "services/rating/RateAppPanelController.h"
@@ -414,6 +425,30 @@ void RegisterGameComponents() {
     // House adverts and cross-promotion
     Add<LittleHttpNetworkRequester>();
     Add<HttpRequester>();
+    Add<HouseAdsManager>();
+    Add<HouseAdsHttpManager>();
+    Add<HouseAdRequest>();
+    Add<DownloadAllPlacements>();
+    Add<HouseAdsCachingSpritesManager>();
+    Add<GenericDownloaderJsonWithTypeHouseAdsCachingSpritesManager>();
+    Add<GenericDownloaderBytesWithTypeHouseAdsCachingSpritesManager>();
+    Add<HouseAdsBannerPlacement>();
+    Add<BannerHouseAd>();
+    Add<InterstitialHouseAd>();
+    Add<InterstitialAppearAnimator>();
+    Add<InterstitialVideoAd>();
+    Add<WindowedVideoAd>();
+    Add<RenderTextureGUI>();
+    Add<WebView>();
+    Add<WebViewVideo>();
+    Add<WebViewObject>();
+    Add<GetVideoFromUrlAndPlay>();
+    Add<NetworkAdsManager>();
+    Add<WatchedAdsSerializer>();
+    Add<FullScreenAd>();
+    Add<AdsAnimationsController>();
+    Add<SpecialBannerAd>();
+    Add<BannerAds>();
 
     // Other services
     Add<RODOInfoPanelController>();

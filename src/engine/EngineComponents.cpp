@@ -23,6 +23,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace gridlash {
 
@@ -73,6 +74,9 @@ void RegisterEngineComponents() {
     // Sound
     Add<AudioLowPassFilter>();
     Add<AudioSource>();
+
+    // Video
+    Add<VideoPlayer>();
 }
 
 }  // namespace gridlash

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "drive/TemporaryFolder.h"
@@ -13,11 +14,26 @@
 #include "support/Folders.h"
 
 namespace gridlash {
+namespace {
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const TemporaryFolder folder;
+    const std::string pem = folder.Path() / "server.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout '{0}.key' -out '{0}' 2>/dev/null",
+        pem);
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
+    return std::make_unique<httplib::SSLServer>(pem.c_str(), (pem + ".key").c_str());
+}
+
+}  // namespace
 
 struct LoopbackServer::Running {
     void Answer(const httplib::Request& request, httplib::Response& response);
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     int port = 0;
     std::thread thread;
 
@@ -49,10 +65,12 @@ void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::R
     response.set_content_provider(reply.body.size() * 2, "text/plain", sendHalf);
 }
 
-LoopbackServer::LoopbackServer() : running(std::make_unique<Running>()) {
+LoopbackServer::LoopbackServer(Security security) : running(std::make_unique<Running>()) {
+    running->server = security == Security::None ? std::make_unique<httplib::Server>() : SelfSignedServer();
+    running->scheme = security == Security::None ? "http" : "https";
     setenv("no_proxy", "127.0.0.1", true);
     const auto answer = [this](const auto& request, auto& response) { running->Answer(request, response); };
-    httplib::Server& server = running->server;
+    httplib::Server& server = *running->server;
     server.Get(".*", answer).Post(".*", answer);
     server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
     running->port = server.bind_to_any_port("127.0.0.1");
@@ -67,12 +85,12 @@ LoopbackServer::~LoopbackServer() {
         running->stopping = true;
     }
     running->stopped.notify_all();
-    running->server.stop();
+    running->server->stop();
     running->thread.join();
 }
 
 std::string LoopbackServer::Address(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(running->port) + path;
+    return fmt::format("{}://127.0.0.1:{}{}", running->scheme, running->port, path);
 }
 
 void LoopbackServer::Serve(const std::string& target, Reply reply) {

@@ -26,7 +26,9 @@ public:
         std::string body;
     };
 
-    LoopbackServer();
+    enum class Security { None, SelfSigned };
+
+    explicit LoopbackServer(Security security = Security::None);
     ~LoopbackServer();
 
     std::string Address(const std::string& path = "/") const;

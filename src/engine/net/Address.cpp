@@ -25,6 +25,11 @@ bool IsStoreLink(std::string_view address) {
     return HasScheme(address, "market://") || HasScheme(address, "itms-apps://");
 }
 
+std::string AsBase(std::string address) {
+    if (!address.empty() && !address.ends_with('/')) address += '/';
+    return address;
+}
+
 std::string OfFile(const std::filesystem::path& path) {
     return std::string(fileScheme) + path.native();
 }

@@ -14,6 +14,9 @@ bool IsWeb(std::string_view address);
 /// Leads into an application store.
 bool IsStoreLink(std::string_view address);
 
+/// Ending in "/", so that a path can follow. An empty address stays empty.
+std::string AsBase(std::string address);
+
 /// "file://" and the path as it is.
 std::string OfFile(const std::filesystem::path& path);
 

@@ -46,6 +46,21 @@ std::optional<std::string> Read(const fs::path& file) {
     return content;
 }
 
+std::string ReadOrEmpty(const fs::path& file) {
+    try {
+        return Read(file).value_or("");
+    } catch (const FileError&) {
+        return "";
+    }
+}
+
+bool MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Log::Error("{} could not be made: {}", folder.native(), error.message());
+    return !error;
+}
+
 bool Write(const fs::path& file, std::string_view content) {
     // Named after the process, so that two running games never share a draft.
     const std::string draft = fmt::format("{}.{}.tmp", file.native(), getpid());

@@ -24,6 +24,12 @@ bool Exists(const std::filesystem::path& file);
 /// Nothing when the file is missing; a FileError when it is there and cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+/// For a file that the game can do without: empty when it is missing or cannot be read.
+std::string ReadOrEmpty(const std::filesystem::path& file);
+
+/// With the folders above it, unless it exists. A failure is logged and gives false.
+bool MakeFolder(const std::filesystem::path& folder);
+
 /// Replaces the file in one step: whatever happens, it holds all of the old content or all of the new.
 /// A failure is logged and gives false. The folder must exist.
 bool Write(const std::filesystem::path& file, std::string_view content);

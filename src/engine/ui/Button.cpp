@@ -18,6 +18,7 @@ void Button::Describe(Type<Button>& type) {
     type.Field("sinks", &Button::sinks);
     type.Field("transition", &Button::transition);
     type.Field("disabledColor", &Button::disabledColor);
+    type.Field("pressedSprite", &Button::pressedSprite);
     type.Field("disabledSprite", &Button::disabledSprite);
 }
 
@@ -37,9 +38,10 @@ float Button::Depth() const {
 }
 
 void Button::Prepare(Painter& painter) {
-    if (Image* image = disabledSprite ? Get<Image>() : nullptr) {
+    if (Image* image = disabledSprite || pressedSprite ? Get<Image>() : nullptr) {
         const bool swapped = !interactable && transition == ButtonTransition::SpriteSwap;
         image->overrideSprite = swapped ? disabledSprite : Sprite();
+        if (isHeld && !swapped) image->overrideSprite = pressedSprite;
     }
     if (!interactable && transition == ButtonTransition::Tint) painter.Tint(disabledColor);
 

@@ -27,6 +27,9 @@ public:
 
     ButtonTransition transition = ButtonTransition::Tint;
 
+    /// Shown by the object's image while the button is held.
+    Sprite pressedSprite;
+
 private:
     void OnDisable() override { SetHeld(false); }
     void SetHeld(bool held);

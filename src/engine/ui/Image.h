@@ -12,6 +12,11 @@ public:
 
     Vec2 NativeSize() const override { return sprite ? sprite.Size() : Vec2(0); }
 
+    void ShowAtNativeSize(const Sprite& picture) {
+        sprite = picture;
+        SetNativeSize();
+    }
+
     Sprite sprite;
 
     /// Shown instead of `sprite` while it is set; a button's greyed look, for one.

@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "services/adverts/AdsController.h"
+#include "services/house_ads/HouseAdsManager.h"
 
 namespace gridlash {
 
@@ -42,6 +43,8 @@ void Globals::OnCreate() {
         .targetFrameRate = 60, .verticalSync = false, .multiTouch = false, .screenMaySleep = false};
     Random() = RandomGenerator(Device::TickCount());
     ChoosePlatformLinks();
+    // The house adverts keep the default id.
+    HouseAdsManager::instance()->InitializeHouseAdsManager(applicationId);
     SetApplicationID();
 }
 

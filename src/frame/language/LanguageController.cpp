@@ -1,17 +1,11 @@
 #include "frame/language/LanguageController.h"
 
 #include "frame/levels/TextAsset.h"
+#include "engine/core/Text.h"
 
 namespace gridlash {
 
 namespace {
-
-std::string Replaced(std::string text, std::string_view marker, char meaning) {
-    for (auto at = text.find(marker); at != text.npos; at = text.find(marker, at + 1)) {
-        text.replace(at, marker.size(), 1, meaning);
-    }
-    return text;
-}
 
 /// A text that cannot be had must not stop the game.
 template <class LookUp>
@@ -68,22 +62,22 @@ std::string LanguageController::GetString(const std::string& sectionName) const 
 }
 
 std::string LanguageController::GetStringWithNewLines(const std::string& sectionName) const {
-    return OrEmpty([&] { return Replaced(GetString(sectionName), "#", '\n'); },
+    return OrEmpty([&] { return Replaced(GetString(sectionName), "#", "\n"); },
                    "Error occurred while geting localized string with new line characters");
 }
 
 std::string LanguageController::GetStringWithSpaces(const std::string& sectionName) const {
-    return OrEmpty([&] { return Replaced(GetString(sectionName), "^", ' '); },
+    return OrEmpty([&] { return Replaced(GetString(sectionName), "^", " "); },
                    "Error occurred while geting localized string with space characters");
 }
 
 std::string LanguageController::GetStringWithNewLinesAndSpaces(const std::string& sectionName) const {
-    return OrEmpty([&] { return Replaced(GetStringWithNewLines(sectionName), "^", ' '); },
+    return OrEmpty([&] { return Replaced(GetStringWithNewLines(sectionName), "^", " "); },
                    "Error occurred while geting localized string with new line and space characters");
 }
 
 std::string LanguageController::GetRichString(const std::string& sectionName) const {
-    return Replaced(GetString(sectionName), "<br>", '\n');
+    return Replaced(GetString(sectionName), "<br>", "\n");
 }
 
 }  // namespace gridlash

@@ -28,6 +28,8 @@ public:
     /// Takes the file's profile, or the one fetched by `LoadRemote` if that has been played at least as long.
     Routine Load();
 
+    bool IsLoaded() const { return loadingCompleted; }
+
     /// A new profile when the file is missing or damaged; a damaged file is set aside first.
     /// A file that cannot be read is a FileError.
     PlayerData LoadFromFile() const;

@@ -15,6 +15,18 @@ inline Object* FindDeepChild(const Object& parent, std::string_view name) {
 
 }  // namespace TransformDeepChildExtension
 
+/// A descendant that a template has to have, or a component of it: its absence is a fault in the content.
+template <class T = Object>
+T& RequirePart(const Object& root, std::string_view name) {
+    Object* part = TransformDeepChildExtension::FindDeepChild(root, name);
+    if (!part) throw ContentError("{} has no \"{}\"", root.Path(), name);
+    if constexpr (std::is_same_v<T, Object>) {
+        return *part;
+    } else {
+        return part->Require<T>();
+    }
+}
+
 namespace GetComponentFromChild {
 
 /// None when the descendant or its component is missing.

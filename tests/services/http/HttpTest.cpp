@@ -115,6 +115,16 @@ TEST_F(HttpTest, PicturesComeOnlyFromTheWebAndWithinLimits) {
     }
 }
 
+TEST_F(HttpTest, AServerWithAnUntrustedCertificateIsToldNothing) {
+    LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
+    impostor.Serve("/fine", {"fine"});
+    WebRequest request = WebRequest::Get(impostor.Address("/fine"), 60);
+    request.Start();
+    driver->RunFrames(1);
+    EXPECT_THAT(request.Error(), testing::HasSubstr("certificate"));
+    EXPECT_TRUE(impostor.Requests("/fine").empty());
+}
+
 TEST_F(HttpTest, AServerThatHangsHoldsUpNeitherPollingNorOtherRequests) {
     server.Serve("/hang", {.manner = Manner::Hangs});
     server.Serve("/fine", {"fine"});

@@ -1,0 +1,129 @@
+#include "services/house_ads/cache/AdsCaching.h"
+
+#include "engine/net/Address.h"
+#include "engine/storage/Files.h"
+#include "services/house_ads/cache/CacheFiles.h"
+
+namespace gridlash {
+
+namespace fs = std::filesystem;
+namespace {
+
+bool IsPicture(AdType type) {
+    return type >= AdType::Banner && type <= AdType::InterstitialLandscape;
+}
+
+bool IsVideo(AdType type) {
+    return type >= AdType::FullScreenPortraitVideo && type <= AdType::WindowedLandscapeVideo;
+}
+
+bool CacheSprite(std::string_view data, const std::string& path) {
+    return Files::Write(path + HouseAdDTO::pictureFile, data);
+}
+
+bool CacheVideo(std::string_view data, const std::string& path) {
+    return Files::Write(path + HouseAdDTO::videoFile, data);
+}
+
+bool CacheAdDataOfType(std::string_view data, AdType type, const std::string& path) {
+    if (IsPicture(type)) return CacheSprite(data, path);
+    return !IsVideo(type) || CacheVideo(data, path);
+}
+
+bool HoldsMedia(const std::string& path, AdType type) {
+    if (IsPicture(type)) return Files::Exists(path + HouseAdDTO::pictureFile);
+    return !IsVideo(type) || Files::Exists(path + HouseAdDTO::videoFile);
+}
+
+bool DeleteDirectory(const fs::path& folder) {
+    std::error_code error;
+    fs::remove_all(folder.parent_path(), error);
+    return !error;
+}
+
+}  // namespace
+
+void AdsCaching::Initialize(int newAppId, std::string newLanguage) {
+    appId = newAppId;
+    language = std::move(newLanguage);
+}
+
+void AdsCaching::CacheAd(const HouseAdRequestDTO& request, const HouseAdResponseDTO& response,
+                         std::string_view data, std::string_view /*optionalData*/) {
+    if (!Files::MakeFolder(GetPlacementPath(request.placement))) return;
+    AdsCachingStatus& status = BindStatus(request.placement);
+
+    const std::string stage = GetTmpPath(request.placement);
+    const bool stored = status.SetIsTmpReady(false) && DeleteDirectory(stage) && Files::MakeFolder(stage) &&
+                        CacheAdDataOfType(data, static_cast<AdType>(response.adType), stage);
+
+    // Both flags are down while the keys change, so stopping half way leaves no advert instead of a mixed one.
+    const bool described = stored && status.SetIsAdCached(false) && status.SetCachedAdType(response.adType) &&
+                           status.SetAdURL(response.clickUrl) &&
+                           status.SetButtonColor(ParseHtmlColor(response.buttonColor)) &&
+                           status.SetButtonText(response.buttonText) &&
+                           status.SetAdName(ParseAdNameFromUrl(response.url));
+    if (described) status.SetIsTmpReady(true);
+}
+
+bool AdsCaching::IsAdCached(int placementId) {
+    return Files::Exists(GetPlacementPath(placementId)) && ConfirmAdvert(placementId);
+}
+
+std::optional<HouseAdDTO> AdsCaching::GetCachedAd(int placementId) {
+    if (!IsAdCached(placementId)) return std::nullopt;
+    AdsCachingStatus& status = BindStatus(placementId);
+    const bool promoted =
+        status.IsAdCached() || (MoveTmpToUncompressed(placementId) && status.SetIsAdCached(true));
+    if (!promoted) return std::nullopt;
+
+    return HouseAdDTO{.adType = static_cast<AdType>(status.CachedAdType()),
+                      .path = Address::OfFile(GetUncompressedPath(placementId)),
+                      .adURL = status.AdURL(),
+                      .adButtonColor = status.ButtonColor(),
+                      .adButtonText = status.ButtonText(),
+                      .adName = status.AdName()};
+}
+
+void AdsCaching::DeletePlacement(int placementId) const {
+    DeleteDirectory(GetPlacementPath(placementId));
+}
+
+std::string AdsCaching::ParseAdNameFromUrl(std::string_view url) {
+    const std::string_view segment = url.substr(url.rfind('/') + 1);
+    return std::string(segment.substr(0, segment.rfind('.')));
+}
+
+std::string AdsCaching::GetLocalizedAppPath() const {
+    return LanguageFolder(appId, language);
+}
+
+std::string AdsCaching::GetPlacementPath(int placementId) const {
+    return fmt::format("{}{}/", GetLocalizedAppPath(), placementId);
+}
+
+AdsCachingStatus& AdsCaching::BindStatus(int placementId) {
+    return cachingStatus.emplace(GetPlacementPath(placementId));
+}
+
+bool AdsCaching::ConfirmAdvert(int placementId) {
+    AdsCachingStatus& status = BindStatus(placementId);
+    const bool promoted = status.IsAdCached();
+    if (!promoted && !status.IsTmpReady()) return false;
+
+    const std::string stage = promoted ? GetUncompressedPath(placementId) : GetTmpPath(placementId);
+    if (HoldsMedia(stage, static_cast<AdType>(status.CachedAdType()))) return true;
+    status.SetIsTmpReady(false);
+    status.SetIsAdCached(false);
+    return false;
+}
+
+bool AdsCaching::MoveTmpToUncompressed(int placementId) const {
+    if (!DeleteDirectory(GetUncompressedPath(placementId))) return false;
+    std::error_code error;
+    fs::rename(GetTmpPath(placementId), GetUncompressedPath(placementId), error);
+    Files::MakeFolder(GetTmpPath(placementId));
+    return !error;
+}
+
+}  // namespace gridlash

@@ -1,0 +1,84 @@
+#include "services/house_ads/service/HouseAdRequest.h"
+
+#include <algorithm>
+
+#include "engine/core/TryParseRecord.h"
+#include "services/house_ads/HouseAdDTO.h"
+
+namespace gridlash {
+namespace {
+
+bool IsComplete(const HouseAdResponseDTO& answer) {
+    const bool hasSecondHalf = !answer.url2.empty() && !answer.clickUrl2.empty();
+    if (answer.adType == static_cast<int>(AdType::VideoAndGame) && !hasSecondHalf) return false;
+    return !answer.url.empty() && !answer.clickUrl.empty() && answer.adId != 0 && answer.adType != 0;
+}
+
+}  // namespace
+
+void HouseAdRequest::Describe(Type<HouseAdRequest>& type) {
+    type.Extends<RetryingRequest>();
+    type.State("houseAdRequestDTO", &HouseAdRequest::houseAdRequestDTO);
+    type.State("jsonHouseAdRequestDTO", &HouseAdRequest::jsonHouseAdRequestDTO);
+    type.State("recivedAdData", &HouseAdRequest::recivedAdData);
+}
+
+void HouseAdRequest::SetRequestDataAndSend(std::string address, std::uint64_t id,
+                                           ReceiveWebResponseEvent receiveEvent, HouseAdRequestDTO question,
+                                           DeleteRequestEvent deleteEvent) {
+    receiveWebResponseEvent = std::move(receiveEvent);
+    houseAdRequestDTO = std::move(question);
+    deleteRequestEvent = std::move(deleteEvent);
+    jsonHouseAdRequestDTO = ToJson(houseAdRequestDTO).Dump();
+    Begin(std::move(address), id);
+}
+
+void HouseAdRequest::SendRequestToHttpRequester() {
+    httpRequester->SendPostGetJsonRequest({this, *this}, http, jsonHouseAdRequestDTO, timeoutRequest);
+}
+
+std::optional<HouseAdResponseDTO> HouseAdRequest::ValidateFirstResponse(const HttpJsonResponse& response) {
+    if (!response.result) return std::nullopt;
+    const auto answer = TryParseRecord<HouseAdResponseDTO>(response.data);
+    return answer && (answer->SaysNoAdvert() || IsComplete(*answer)) ? answer : std::nullopt;
+}
+
+bool HouseAdRequest::IsAdTypeSupported(int adType) {
+    return std::ranges::count(supportedAdTypes, adType) > 0;
+}
+
+void HouseAdRequest::OnHttpJsonMessageReceived(const HttpJsonResponse& response) {
+    if (!response.data.empty()) Log::Info("{}", response.data);
+    recivedAdData = ValidateFirstResponse(response);
+    if (!recivedAdData) {
+        StartRoutine(WaitTimeForNextTry());
+    } else if (recivedAdData->SaysNoAdvert()) {
+        Deliver();
+    } else if (IsAdTypeSupported(recivedAdData->adType)) {
+        httpRequester->SendGetRawBytesRequest({this, *this}, recivedAdData->url, timeoutRequest);
+    } else {
+        DestroyThisObject("unsupported type");
+    }
+}
+
+void HouseAdRequest::OnHttpRawBytesMessageReceived(const HttpRawBytesResponse& response) {
+    if (!response.result) {
+        StartRoutine(WaitTimeForNextTry());
+        return;
+    }
+    urlData = response.data;
+    Deliver();
+}
+
+void HouseAdRequest::Deliver() {
+    receiveWebResponseEvent(houseAdRequestDTO, recivedAdData.value(), urlData, url2Data);
+    DestroyThisObject("delivered");
+}
+
+void HouseAdRequest::ResetDownloadStatus() {
+    recivedAdData.reset();
+    urlData.clear();
+    url2Data.clear();
+}
+
+}  // namespace gridlash

@@ -1,0 +1,89 @@
+#include "services/house_ads/service/HouseAdsShowIdManager.h"
+
+#include <algorithm>
+
+#include "engine/core/TryParseRecord.h"
+#include "engine/storage/Files.h"
+#include "platform/Device.h"
+
+namespace gridlash {
+namespace {
+
+using Data = HouseAdsShowIdManagerData;
+
+template <class Entry, class Key>
+Entry& FindOrAppend(std::vector<Entry>& entries, Key Entry::*key, const Key& wanted) {
+    const auto found = std::ranges::find(entries, wanted, key);
+    return found != entries.end() ? *found : entries.emplace_back(Entry{wanted});
+}
+
+}  // namespace
+
+void Data::PlacementId::Describe(Type<PlacementId>& type) {
+    type.Field("placementId", &PlacementId::placementId);
+    type.Field("showId", &PlacementId::showId);
+}
+
+void Data::PlacementId::IncreaseShowId(int value) {
+    const auto magnitude = static_cast<std::uint64_t>(std::abs(std::int64_t{value}));
+    showId = value >= 0 ? showId + magnitude : showId - std::min(showId, magnitude);
+}
+
+void Data::Language::Describe(Type<Language>& type) {
+    type.Field("language", &Language::language);
+    type.Field("placements", &Language::placements);
+}
+
+Data::PlacementId& Data::Language::GetPlacementId(int placementId) {
+    return FindOrAppend(placements, &PlacementId::placementId, placementId);
+}
+
+void Data::AppId::Describe(Type<AppId>& type) {
+    type.Field("appId", &AppId::appId);
+    type.Field("languages", &AppId::languages);
+}
+
+Data::Language& Data::AppId::GetLanguage(const std::string& language) {
+    return FindOrAppend(languages, &Language::language, language);
+}
+
+void Data::Describe(Type<Data>& type) {
+    type.Field("appIds", &Data::appIds);
+}
+
+Data::AppId& Data::GetAppId(int appId) {
+    return FindOrAppend(appIds, &AppId::appId, appId);
+}
+
+HouseAdsShowIdManager::HouseAdsShowIdManager() : savePath(Device::DataFolder() / saveFile) {
+    LoadFromDisk();
+}
+
+std::uint64_t HouseAdsShowIdManager::GetShowIdForPlacement(int appId, const std::string& lang,
+                                                           int placementId) {
+    const std::uint64_t showId = Counter(appId, lang, placementId).showId;
+    if (showId == 0) SaveToDisk();
+    return showId;
+}
+
+void HouseAdsShowIdManager::IncreaseShowIdForPlacement(int appId, const std::string& lang, int placementId,
+                                                       int value) {
+    Counter(appId, lang, placementId).IncreaseShowId(value);
+    SaveToDisk();
+}
+
+void HouseAdsShowIdManager::SaveToDisk() const {
+    Files::Write(savePath, ToJson(houseAdsShowIdManagerData).Dump());
+}
+
+void HouseAdsShowIdManager::LoadFromDisk() {
+    if (auto loaded = TryParseRecord<Data>(Files::ReadOrEmpty(savePath))) {
+        houseAdsShowIdManagerData = std::move(*loaded);
+    }
+}
+
+Data::PlacementId& HouseAdsShowIdManager::Counter(int appId, const std::string& lang, int placementId) {
+    return houseAdsShowIdManagerData.GetAppId(appId).GetLanguage(lang).GetPlacementId(placementId);
+}
+
+}  // namespace gridlash
