@@ -1,12 +1,12 @@
 #include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/Files.h"
 #include "support/GameTest.h"
+#include "support/FileSizeLimit.h"
 
 namespace gridlash {
 
@@ -39,14 +39,10 @@ TEST_F(FilesTest, TellsAMissingFileFromAnUnreadableOne) {
 TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesOnlyTheOldFile) {
     ASSERT_TRUE(Files::Write(file, "old"));
 
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
+    std::optional<FileSizeLimit> fullDisk(100);
     const bool smallWritten = Files::Write(file, std::string(200, 'n'));
     const bool largeWritten = Files::Write(file, std::string(200'000, 'n'));
-    setrlimit(RLIMIT_FSIZE, &usual);
+    fullDisk.reset();
 
     EXPECT_FALSE(smallWritten);
     EXPECT_FALSE(largeWritten);

@@ -1,5 +1,6 @@
 #include "services/house_ads/HouseAdsTest.h"
 #include "services/house_ads/service/LanguageHelper.h"
+#include "support/FileSizeLimit.h"
 
 namespace gridlash {
 namespace {
