@@ -1,6 +1,5 @@
-#include "engine/video/VideoPlayer.h"
-
 #include "engine/net/Address.h"
+#include "engine/video/VideoPlayer.h"
 #include "support/ListeningTest.h"
 
 namespace gridlash {

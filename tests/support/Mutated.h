@@ -9,8 +9,9 @@ namespace gridlash {
 
 /// The text with a few bytes changed, dropped or repeated, or something awkward put in.
 inline std::string Mutated(std::string text, RandomGenerator& random) {
-    static constexpr std::array awkward{"\"", "\n",   "\\n[status]\\n", "-1",  "99999999999999999999", "null",
-                                        "[",  "\xff", "<size=1e38>",    "../", "\\u0000",              "="};
+    static constexpr std::array awkward{
+        "\"",          "\n",  "\\n[status]\\n", "-1", "99999999999999999999", "null", "[", "\xff",
+        "<size=1e38>", "../", "\\u0000",        "="};
     for (int changes = random.Between(1, 3); changes > 0 && !text.empty(); --changes) {
         const auto at = static_cast<std::size_t>(random.Index(text.size()));
         switch (random.Index(5)) {

@@ -44,7 +44,8 @@ std::string ContentOf(zip_t* archive, const zip_stat_t& entry) {
     std::string content(entry.size, '\0');
     char beyond = 0;
     // The checksum is verified by the read that meets the end.
-    const bool whole = file && std::cmp_equal(zip_fread(file.get(), content.data(), entry.size), entry.size) &&
+    const bool whole = file &&
+                       std::cmp_equal(zip_fread(file.get(), content.data(), entry.size), entry.size) &&
                        zip_fread(file.get(), &beyond, 1) == 0;
     if (!whole) throw FileError("\"{}\" is damaged", entry.name);
     return content;
@@ -54,7 +55,8 @@ std::string ContentOf(zip_t* archive, const zip_stat_t& entry) {
 
 bool Zip::Unpack(const fs::path& archive, const fs::path& folder) {
     try {
-        const std::unique_ptr<zip_t, Releaser<zip_discard>> zip(zip_open(archive.c_str(), ZIP_RDONLY, nullptr));
+        const std::unique_ptr<zip_t, Releaser<zip_discard>> zip(
+            zip_open(archive.c_str(), ZIP_RDONLY, nullptr));
         if (!zip) throw FileError("it is not a zip archive");
 
         // A link comes out as a plain file, so no later entry can pass through one.

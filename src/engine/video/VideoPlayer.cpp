@@ -27,7 +27,10 @@ constexpr int rowAlignment = 16;
 class VideoPlayer::Playback {
 public:
     Playback(const FFmpeg& av, const std::filesystem::path& file, Texture target, bool withSound)
-        : av(av), target(std::move(target)), largestSize(this->target.Size()), pictures(av, file, AVMEDIA_TYPE_VIDEO) {
+        : av(av),
+          target(std::move(target)),
+          largestSize(this->target.Size()),
+          pictures(av, file, AVMEDIA_TYPE_VIDEO) {
         if (withSound && voice.HasOutput()) sound.emplace(av, file, AVMEDIA_TYPE_AUDIO);
     }
 
@@ -60,9 +63,9 @@ bool VideoPlayer::Playback::ShowNextPicture() {
     const Vec2 ratio = largestSize / ownSize;
     const Vec2 size = glm::max(glm::round(ownSize * std::min({ratio.x, ratio.y, 1.0f})), 1.0f);
     Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
-    scaler = av.sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                     bitmap.width, bitmap.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                     nullptr);
+    scaler = av.sws_getCachedContext(scaler, frame->width, frame->height,
+                                     static_cast<AVPixelFormat>(frame->format), bitmap.width, bitmap.height,
+                                     AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (scaler) {
         Bitmap padded(FFALIGN(bitmap.width, rowAlignment), bitmap.height + 1);
         std::uint8_t* const planes[4] = {&padded.pixels.front().r};
@@ -76,7 +79,8 @@ bool VideoPlayer::Playback::ShowNextPicture() {
 }
 
 void VideoPlayer::Playback::CatchUp(double time) {
-    for (int count = 0; count < maxPicturesPerFrame && pictures.Current() && pictures.DueTime() <= time; ++count) {
+    for (int count = 0; count < maxPicturesPerFrame && pictures.Current() && pictures.DueTime() <= time;
+         ++count) {
         ShowNextPicture();
     }
     for (int count = 0; count < maxSoundPiecesPerFrame && HasSoundLeft(); ++count) {
@@ -95,7 +99,8 @@ void VideoPlayer::Playback::QueueSound(const AVFrame& piece) {
     if (av.swr_convert_frame(resampler.get(), converted.get(), &piece) != 0) return;
 
     const auto* samples = reinterpret_cast<const std::int16_t*>(converted->data[0]);
-    voice.Queue({samples, static_cast<std::size_t>(converted->nb_samples) * soundFormat.channels}, soundFormat);
+    voice.Queue({samples, static_cast<std::size_t>(converted->nb_samples) * soundFormat.channels},
+                soundFormat);
 }
 
 void VideoPlayer::Describe(Type<VideoPlayer>& type) {

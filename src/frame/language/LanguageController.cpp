@@ -1,7 +1,7 @@
 #include "frame/language/LanguageController.h"
 
-#include "frame/levels/TextAsset.h"
 #include "engine/core/Text.h"
+#include "frame/levels/TextAsset.h"
 
 namespace gridlash {
 

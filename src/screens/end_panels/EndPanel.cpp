@@ -18,7 +18,7 @@ void EndPanel::OnCreate() {
         characterSkin = view->Owner().GetInChildren<CharacterSkin>();
     }
     GameEndPermissions::IncreaseCompletedGames();
-    GameEndPermissions::RequestRateAppPanel();
+    if (!GameEndPermissions::RequestRateAppPanel()) GameEndPermissions::RequestOrvendelHomeAd();
 }
 
 void EndPanel::OnDestroy() {

@@ -4,6 +4,7 @@
 #include "frame/core/Globals.h"
 #include "frame/profile/UserPreferences.h"
 #include "services/adverts/AdsController.h"
+#include "services/house_ads/HouseAdsPlacement.h"
 
 namespace gridlash::GameEndPermissions {
 namespace {
@@ -38,6 +39,10 @@ bool RequestRateAppPanel() {
     if (!CanRateAppBeShow()) return false;
     ShowRateAppPanel();
     return true;
+}
+
+bool RequestOrvendelHomeAd() {
+    return HouseAdsPlacement::CreateAdAtPlacement(Placement::FULL_SCREEN_BETTWEEN_LEVELS);
 }
 
 bool CanAdBeShow(bool /*won*/) {

@@ -10,6 +10,9 @@ void ShowRateAppPanel();
 /// Opens the panel if it is due, and tells whether it did.
 bool RequestRateAppPanel();
 
+/// Shows the house advert that is cached for between the levels, and tells whether there was one.
+bool RequestOrvendelHomeAd();
+
 /// Wins and losses are paced alike.
 bool CanAdBeShow(bool won);
 void ShowAd();

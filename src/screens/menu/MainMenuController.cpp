@@ -14,6 +14,7 @@
 #include "screens/picker/UI_LevelPicker.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/consent/RODO.h"
+#include "services/house_ads/HouseAdsPlacement.h"
 
 namespace gridlash {
 namespace {
@@ -57,7 +58,8 @@ void MainMenuController::Describe(Type<MainMenuController>& type) {
 void MainMenuController::OnCreate() {
     moneyPanelController = Scene::Find<MoneyPanelController>();
     RODO::TryOpenRODOPanel();
-    showHomeAd = false;
+    if (std::exchange(showHomeAd, false))
+        HouseAdsPlacement::CreateAdAtPlacement(Placement::FULL_SCREEN_START);
     IncrementGamesRuns();
 }
 

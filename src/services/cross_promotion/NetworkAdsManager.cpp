@@ -53,8 +53,9 @@ void NetworkAdsManager::Ask(AdType adType) {
 }
 
 std::string NetworkAdsManager::CreateDownloadAdURL(AdType adType, int value) const {
-    return fmt::format("{}?AdTypeRequest={}&ApplicationID={}&ValueOfRequest={}&PlatfromID={}", adsServerAddress,
-                       static_cast<int>(adType), Globals::instance()->applicationId, value, platformId);
+    return fmt::format("{}?AdTypeRequest={}&ApplicationID={}&ValueOfRequest={}&PlatfromID={}",
+                       adsServerAddress, static_cast<int>(adType), Globals::instance()->applicationId, value,
+                       platformId);
 }
 
 void NetworkAdsManager::OnMessageReceived(const LittleResponse& response) {

@@ -9,7 +9,9 @@
 namespace gridlash {
 
 struct VisitedAds {
-    static void Describe(Type<VisitedAds>& type) { type.Field("listOfVisitedAds", &VisitedAds::listOfVisitedAds); }
+    static void Describe(Type<VisitedAds>& type) {
+        type.Field("listOfVisitedAds", &VisitedAds::listOfVisitedAds);
+    }
 
     std::vector<std::string> listOfVisitedAds;
 };

@@ -8,7 +8,13 @@ namespace gridlash {
 inline namespace OrvendelAdsManager {
 
 /// The numbers of these enumerations go over the wire and into files.
-enum class Placement { NON, MAIN_MENU_BANNER, OPTIONS_BANNER, FULL_SCREEN_START, FULL_SCREEN_BETTWEEN_LEVELS };
+enum class Placement {
+    NON,
+    MAIN_MENU_BANNER,
+    OPTIONS_BANNER,
+    FULL_SCREEN_START,
+    FULL_SCREEN_BETTWEEN_LEVELS
+};
 
 enum class AdType {
     Banner = 1,

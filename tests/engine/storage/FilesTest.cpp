@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "engine/storage/Files.h"
-#include "support/GameTest.h"
 #include "support/FileSizeLimit.h"
+#include "support/GameTest.h"
 
 namespace gridlash {
 

@@ -86,7 +86,8 @@ TEST_F(CrossPromotionTest, AClickedAdvertIsRememberedAndNotShownAgain) {
     EXPECT_EQ(ReadWholeFile(options.dataFolder / "seenads.dat"), R"({"listOfVisitedAds":["kite"]})");
 
     server.Serve(endpoint, {ToJson(Advert(AdShowType::FullScreen)).Dump()});
-    const DriveResult next = Drive("until UI_BannerAd 4", "--set crossPromotionAddress=" + server.Address(endpoint));
+    const DriveResult next =
+        Drive("until UI_BannerAd 4", "--set crossPromotionAddress=" + server.Address(endpoint));
     EXPECT_EQ(server.Requests(endpoint).size(), 4u) << next.log;
     EXPECT_EQ(server.Requests("/main.png").size(), 1u);
 }

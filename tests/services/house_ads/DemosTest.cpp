@@ -26,7 +26,8 @@ protected:
 
     void Start(const char* component, const std::string& download) {
         server.Serve("/download", {download});
-        Spawn(fmt::format(R"({{"components": {{"{}": {{"Url": "{}"}}}}}})", component, server.Address("/download")));
+        Spawn(fmt::format(R"({{"components": {{"{}": {{"Url": "{}"}}}}}})", component,
+                          server.Address("/download")));
         Wait(1.2);
     }
 };

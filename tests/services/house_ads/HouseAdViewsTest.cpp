@@ -63,8 +63,10 @@ TEST_F(HouseAdViewsTest, APictureStaysAfterItsLinkAndGoesWhenThePlayerIsBack) {
     EXPECT_NEAR(Part("AdImage").LocalScale().y, 1920.0 / 2400, 1e-4);
     EXPECT_EQ(Part("AdButtonImage").Require<Image>().color, Color::Parse("#56c447"));
     EXPECT_EQ(Part("AdButtonText").Require<Label>().text, "GET IT");
-    EXPECT_THAT(server.Bodies("/events"),
-                ElementsAre(R"({"app_id":7,"language":"en","placement_id":3,"ad_name":"kite.v2","event":"View","value":1.0})"));
+    EXPECT_THAT(
+        server.Bodies("/events"),
+        ElementsAre(
+            R"({"app_id":7,"language":"en","placement_id":3,"ad_name":"kite.v2","event":"View","value":1.0})"));
 
     Device::FocusChanged(true);
     PressAndSlideOff(Part("AdButtonImage"), 0.88f);
@@ -125,10 +127,11 @@ TEST_F(HouseAdViewsTest, AFullScreenVideoPlaysAndCountsDownBeforeItCanBeClosed) 
 }
 
 TEST_F(HouseAdViewsTest, EveryVideoViewFitsEveryScreenAndCanBeClosed) {
-    const std::map<AdType, std::string> templates{{AdType::FullScreenPortraitVideo, "FullScreenPortraitVideo"},
-                                                  {AdType::FullScreenLandscapeVideo, "FullScreenLandscapeVideo"},
-                                                  {AdType::WindowedPortraitVideo, "WindowedPortraitVideo"},
-                                                  {AdType::WindowedLandscapeVideo, "WindowedLandscapeVideo"}};
+    const std::map<AdType, std::string> templates{
+        {AdType::FullScreenPortraitVideo, "FullScreenPortraitVideo"},
+        {AdType::FullScreenLandscapeVideo, "FullScreenLandscapeVideo"},
+        {AdType::WindowedPortraitVideo, "WindowedPortraitVideo"},
+        {AdType::WindowedLandscapeVideo, "WindowedLandscapeVideo"}};
     for (const Vec2 size : {Vec2(720, 960), Vec2(450, 1050)}) {
         Screen::Resize(size);
         for (const auto& [type, name] : templates) {
@@ -140,7 +143,8 @@ TEST_F(HouseAdViewsTest, EveryVideoViewFitsEveryScreenAndCanBeClosed) {
 
 TEST_F(HouseAdViewsTest, MediaThatCannotBeDecodedLeavesNothingAndReportsNothing) {
     for (const AdType type : {AdType::InterstitialPortrait, AdType::FullScreenLandscapeVideo}) {
-        for (const std::string& media : {std::string(), PngOfSize(9, 9).substr(0, 40), Video().substr(0, 900)}) {
+        for (const std::string& media :
+             {std::string(), PngOfSize(9, 9).substr(0, 40), Video().substr(0, 900)}) {
             Show(Answer(type), media);
             Play("gone Canvas 0.05");
         }

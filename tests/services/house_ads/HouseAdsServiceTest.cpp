@@ -42,8 +42,9 @@ TEST_F(HouseAdsServiceTest, AnAdvertIsHandedOutAtTheAskAfterTheOneThatBroughtIt)
     EXPECT_FALSE(Manager().AskForPlacementAd(start));
     EXPECT_TRUE(Scene::FindNamed("HouseAdsRequest_0"));
     EXPECT_FALSE(fs::exists(Cached("3")));
-    EXPECT_EQ(ReadWholeFile(CounterFile()),
-              R"({"appIds":[{"appId":7,"languages":[{"language":"en","placements":[{"placementId":3,"showId":0}]}]}]})");
+    EXPECT_EQ(
+        ReadWholeFile(CounterFile()),
+        R"({"appIds":[{"appId":7,"languages":[{"language":"en","placements":[{"placementId":3,"showId":0}]}]}]})");
 
     Wait(0.1);
     EXPECT_FALSE(Scene::Find<HouseAdRequest>());
@@ -94,7 +95,8 @@ TEST_F(HouseAdsServiceTest, IncompleteAnswersAreRejected) {
     for (const char* text :
          {"", "[]", "<html>", R"({"adId":"1"})", R"({"adType":2,"url":"u","clickUrl":"c"})",
           R"({"adId":1,"url":"u","clickUrl":"c"})", R"({"adId":1,"adType":2,"clickUrl":"c"})",
-          R"({"adId":1,"adType":2,"url":"u"})", R"({"adId":1,"adType":8,"url":"u","clickUrl":"c","url2":"u"})"}) {
+          R"({"adId":1,"adType":2,"url":"u"})",
+          R"({"adId":1,"adType":8,"url":"u","clickUrl":"c","url2":"u"})"}) {
         EXPECT_FALSE(accepts(text)) << text;
     }
 }
@@ -129,7 +131,8 @@ TEST_F(HouseAdsServiceTest, AnAnswerForAnEarlierApplicationIsIgnored) {
 TEST_F(HouseAdsServiceTest, PlacementStatesFetchOrEmptyEachPlacement) {
     Offer(Answer(AdType::Banner), "picture");
     Fetch();
-    server.Serve("/states", {R"({"placements":[{"state":false,"placement":3},{"state":true,"placement":1}]})"});
+    server.Serve("/states",
+                 {R"({"placements":[{"state":false,"placement":3},{"state":true,"placement":1}]})"});
     HouseAdsHttpManager::instance()->SendGetAllPlacements(
         server.Address("/states"), 7, "en", PlatformType::Android,
         {&Manager(), &HouseAdsManager::ReceiveWebResponseGetAllPlacements});
@@ -197,13 +200,15 @@ TEST_F(HouseAdsServiceTest, AFailedWriteKeepsTheAdvertThatWasThere) {
 
 TEST_F(HouseAdsServiceTest, FrameSpritesAreStoredOnlyAsAWholeSet) {
     using enum FileNameCachedSprite;
-    server.Serve("/GetStaticSprites.php", {R"({"interstitial_portrait_image_header":"http://127.0.0.1:1/"})"});
+    server.Serve("/GetStaticSprites.php",
+                 {R"({"interstitial_portrait_image_header":"http://127.0.0.1:1/"})"});
     Wait(1);
     ServeSpriteList();
     for (int type = 1; type <= 5; ++type) server.Serve(fmt::format("/{}", type), {PngOfSize(type, 9)});
     Wait(1.5);
-    EXPECT_THAT(server.Bodies("/GetStaticSprites.php"),
-                testing::AllOf(SizeIs(2), testing::Each(R"({"applicationId":7,"language":"en","platform":1})")));
+    EXPECT_THAT(
+        server.Bodies("/GetStaticSprites.php"),
+        testing::AllOf(SizeIs(2), testing::Each(R"({"applicationId":7,"language":"en","platform":1})")));
     EXPECT_FALSE(fs::exists(Cached("")));
     EXPECT_EQ(FrameSprite(interstitial_landscape_image_header).Name(), "interstitial_landscape_image_header");
 
@@ -212,7 +217,8 @@ TEST_F(HouseAdsServiceTest, FrameSpritesAreStoredOnlyAsAWholeSet) {
     EXPECT_THAT(server.Requests("/1"), SizeIs(1));
     EXPECT_EQ(ReadWholeFile(Cached("interstitial_portrait_image_close_button.png")), PngOfSize(2, 9));
     EXPECT_EQ(FrameSprite(interstitial_landscape_image_header).Size(), Vec2(4, 9));
-    EXPECT_EQ(FrameSprite(interstitial_landscape_image_ad_button).Name(), "interstitial_landscape_image_ad_button");
+    EXPECT_EQ(FrameSprite(interstitial_landscape_image_ad_button).Name(),
+              "interstitial_landscape_image_ad_button");
 }
 
 TEST(HouseAdsText, NamesColoursAndLanguageCodes) {

@@ -57,12 +57,12 @@ void AdsCaching::CacheAd(const HouseAdRequestDTO& request, const HouseAdResponse
     const bool stored = status.SetIsTmpReady(false) && DeleteDirectory(stage) && Files::MakeFolder(stage) &&
                         CacheAdDataOfType(data, static_cast<AdType>(response.adType), stage);
 
-    // Both flags are down while the keys change, so stopping half way leaves no advert instead of a mixed one.
-    const bool described = stored && status.SetIsAdCached(false) && status.SetCachedAdType(response.adType) &&
-                           status.SetAdURL(response.clickUrl) &&
-                           status.SetButtonColor(ParseHtmlColor(response.buttonColor)) &&
-                           status.SetButtonText(response.buttonText) &&
-                           status.SetAdName(ParseAdNameFromUrl(response.url));
+    // Both flags are down while the keys change, so stopping half way leaves no advert instead of a mixed
+    // one.
+    const bool described =
+        stored && status.SetIsAdCached(false) && status.SetCachedAdType(response.adType) &&
+        status.SetAdURL(response.clickUrl) && status.SetButtonColor(ParseHtmlColor(response.buttonColor)) &&
+        status.SetButtonText(response.buttonText) && status.SetAdName(ParseAdNameFromUrl(response.url));
     if (described) status.SetIsTmpReady(true);
 }
 

@@ -5,7 +5,8 @@
 
 namespace gridlash {
 
-AdsCachingStatus::AdsCachingStatus(const std::string& placementFolder) : path(placementFolder + "status.ini") {
+AdsCachingStatus::AdsCachingStatus(const std::string& placementFolder)
+    : path(placementFolder + "status.ini") {
     if (Files::Exists(placementFolder) && !Exists()) CreateAndInitializeStatusFile();
 }
 

@@ -34,11 +34,11 @@ struct HouseAdsCachingSpritesManagerResponseDTO {
 };
 
 inline constexpr std::array allFrameSprites{FileNameCachedSprite::interstitial_portrait_image_header,
-                                     FileNameCachedSprite::interstitial_portrait_image_close_button,
-                                     FileNameCachedSprite::interstitial_portrait_image_ad_button,
-                                     FileNameCachedSprite::interstitial_landscape_image_header,
-                                     FileNameCachedSprite::interstitial_landscape_image_close_button,
-                                     FileNameCachedSprite::interstitial_landscape_image_ad_button};
+                                            FileNameCachedSprite::interstitial_portrait_image_close_button,
+                                            FileNameCachedSprite::interstitial_portrait_image_ad_button,
+                                            FileNameCachedSprite::interstitial_landscape_image_header,
+                                            FileNameCachedSprite::interstitial_landscape_image_close_button,
+                                            FileNameCachedSprite::interstitial_landscape_image_ad_button};
 
 struct HouseAdsCachingSpritesManagerBytesRequestDTO : BasicRequestDTO {
     static void Describe(Type<HouseAdsCachingSpritesManagerBytesRequestDTO>& type);

@@ -49,8 +49,9 @@ void Manager::GetAllSpritesFromServer() {
 
     auto& request = CreateRequest<ListDownloader>(
         *this, "HouseAdsCachingSpritesManager_GetAllSpritesFromServerRequest_", requestId);
-    request.SetRequestDataAndSend(address, requestId, {appId, language, platform}, {this, &Manager::ReceiveJson},
-                                  {this, &Manager::DeleteJsonRequest}, ValidateSpriteList);
+    request.SetRequestDataAndSend(address, requestId, {appId, language, platform},
+                                  {this, &Manager::ReceiveJson}, {this, &Manager::DeleteJsonRequest},
+                                  ValidateSpriteList);
     jsonRequests.emplace_back(&request);
     ++requestId;
 }
@@ -64,7 +65,8 @@ Manager::ListDownloader* Manager::IsJsonRequestExists(int application, const std
 
 void Manager::ReceiveJson(const BasicRequestDTO& input, const SpriteList& output) {
     for (auto type = allFrameSprites.rbegin(); type != allFrameSprites.rend(); ++type) {
-        SendGetImageToCache(input.applicationId, input.language, input.platform, output.AddressOf(*type), *type);
+        SendGetImageToCache(input.applicationId, input.language, input.platform, output.AddressOf(*type),
+                            *type);
     }
 }
 
@@ -73,7 +75,8 @@ void Manager::SendGetImageToCache(int application, const std::string& code, Plat
     if (SpriteDownloader* live = IsBytesRequestExists(application, code, address, fileType)) {
         return live->ResetWaitTime();
     }
-    auto& request = CreateRequest<SpriteDownloader>(*this, "HouseAdsCachingSpritesManagerRequest_", requestId);
+    auto& request =
+        CreateRequest<SpriteDownloader>(*this, "HouseAdsCachingSpritesManagerRequest_", requestId);
     request.SetRequestDataAndSend(address, requestId, {{application, code, device}, fileType},
                                   {this, &Manager::ReceiveBytes}, {this, &Manager::DeleteBytesRequest},
                                   ValidateOutputDTOBytesObject);

@@ -47,8 +47,8 @@ private:
 
     void SendGetImageToCache(int application, const std::string& code, PlatformType device,
                              const std::string& address, FileNameCachedSprite fileType);
-    SpriteDownloader* IsBytesRequestExists(int application, const std::string& code, const std::string& address,
-                                           FileNameCachedSprite fileType) const;
+    SpriteDownloader* IsBytesRequestExists(int application, const std::string& code,
+                                           const std::string& address, FileNameCachedSprite fileType) const;
     void ReceiveBytes(const SpriteRequest& input, const OutputBytesDTO& output) {
         ReceiveWebSpriteResponse(input, output);
     }

@@ -21,10 +21,9 @@ void HouseAdsHttpManager::SendRequestForPlacement(const std::string& http, int a
     ++requestId;
 }
 
-HouseAdRequest* HouseAdsHttpManager::IsRequestExists(const std::string& http, int appId,
-                                                     const std::string& language, int placementId,
-                                                     std::uint64_t showId, PlatformType /*platform*/,
-                                                     const ReceiveWebResponseEvent& receiveWebResponseEvent) const {
+HouseAdRequest* HouseAdsHttpManager::IsRequestExists(
+    const std::string& http, int appId, const std::string& language, int placementId, std::uint64_t showId,
+    PlatformType /*platform*/, const ReceiveWebResponseEvent& receiveWebResponseEvent) const {
     return FindRequest(adRequests, [&](const HouseAdRequest& request) {
         const HouseAdRequestDTO& question = request.GetHouseAdRequestDTO();
         return request.GetHttp() == http && question.IsFor(appId, language) &&

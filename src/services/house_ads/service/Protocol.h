@@ -16,7 +16,9 @@ enum class PlatformType { Android = 1, IOS };
 struct BasicRequestDTO {
     static void Describe(Type<BasicRequestDTO>& type);
 
-    bool IsFor(int appId, const std::string& code) const { return applicationId == appId && language == code; }
+    bool IsFor(int appId, const std::string& code) const {
+        return applicationId == appId && language == code;
+    }
 
     int applicationId = 0;
     std::string language;

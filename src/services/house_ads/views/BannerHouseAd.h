@@ -19,7 +19,9 @@ public:
     void OnPointerExit() override { SetPressed(false); }
     void OnPointerDown() override { SetPressed(true); }
     void OnPointerUp() override;
-    bool Calls(std::string_view operation) const override { return operation == "BannerHouseAd.OnClickAction"; }
+    bool Calls(std::string_view operation) const override {
+        return operation == "BannerHouseAd.OnClickAction";
+    }
 
 private:
     /// The load ends with a screen that is switched off, so it is taken up again here.

@@ -1,8 +1,8 @@
 #include "services/house_ads/views/HouseAdView.h"
 
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "services/http/ServerLink.h"
-#include "engine/core/Text.h"
 
 namespace gridlash {
 

@@ -50,8 +50,9 @@ void InterstitialHouseAd::AskForFrameSprites() {
     using enum FileNameCachedSprite;
     const bool portrait = adType == AdType::InterstitialPortrait;
     HouseAdsCachingSpritesManager& sprites = *houseAdsCachingSpritesManager;
-    sprites.GetCachedSprite(portrait ? interstitial_portrait_image_header : interstitial_landscape_image_header,
-                            {this, &Self::OnHeaderReadFromCache});
+    sprites.GetCachedSprite(
+        portrait ? interstitial_portrait_image_header : interstitial_landscape_image_header,
+        {this, &Self::OnHeaderReadFromCache});
     sprites.GetCachedSprite(
         portrait ? interstitial_portrait_image_close_button : interstitial_landscape_image_close_button,
         {this, &Self::OnCloseButtonReadFromCache});
