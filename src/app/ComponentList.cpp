@@ -181,6 +181,8 @@
 #include "services/http/HttpRequester.h"
 #include "services/http/LittleHttpNetworkRequester.h"
 #include "services/rating/RateAppPanelController.h"
+#include "services/reminders/AttendanceNotificationsManager.h"
+#include "services/reminders/NotificationManager.h"
 
 namespace gridlash {
 
@@ -454,6 +456,8 @@ void RegisterGameComponents() {
     Add<RODOInfoPanelController>();
     Add<RODOPrivacyMenu>();
     Add<RODOCancelConsentSucessfully>();
+    Add<NotificationManager>();
+    Add<AttendanceNotificationsManager>();
 }
 
 }  // namespace gridlash
