@@ -143,6 +143,7 @@
 #include "screens/level/KillingSpreeGameRoomUIController.h"
 #include "screens/level/LevelInfoPanel.h"
 #include "screens/level/TutorialController.h"
+#include "screens/currency/UI_WatchAdButton.h"
 #include "screens/menu/MainMenuController.h"
 #include "screens/menu/OptionsPanelController.h"
 #include "screens/menu/TopMenuBehaviour.h"
@@ -395,6 +396,7 @@ void RegisterGameComponents() {
     Add<ModeUnlockedPanelController>();
     Add<HostagesModeUnlockedPanelController>();
     Add<KillingSpreeModeUnlockedPanelController>();
+    Add<UI_WatchAdButton>();
 
     // Skins
     Add<SkinsManager>();

@@ -1,5 +1,6 @@
 #include "services/consent/ConsentPanel.h"
 
+#include "frame/core/Globals.h"
 #include "frame/profile/UserPreferences.h"
 
 namespace gridlash {
@@ -24,6 +25,11 @@ void ConsentPanel::StoreConsent(bool given) {
     UserPreferences& preferences = *UserPreferences::instance();
     preferences.playerData.RODOAccepted = given;
     preferences.Save();
+    if (given) {
+        Globals::instance()->OnRodoAccepted();
+    } else {
+        Globals::instance()->OnRodoConsentWithhold();
+    }
 }
 
 }  // namespace gridlash

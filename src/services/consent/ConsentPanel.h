@@ -16,6 +16,7 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Saves the answer and passes it on to the advert service.
     static void StoreConsent(bool given);
 
     Handle<Animator> anim;

@@ -8,6 +8,7 @@ namespace gridlash {
 
 void RODO::TryOpenRODOPanel() {
     if (UserPreferences::instance()->playerData.RODOAccepted) {
+        Globals::instance()->OnRodoAccepted();
     } else {
         Template("RODO_Info").Create();
     }

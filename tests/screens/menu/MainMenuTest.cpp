@@ -1,0 +1,101 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "frame/audio/AudioController.h"
+#include "frame/core/GameActions.h"
+#include "frame/core/Globals.h"
+#include "frame/profile/PlayerCurrency.h"
+#include "screens/menu/MainMenuController.h"
+#include "screens/picker/UI_LevelPicker.h"
+#include "support/MenuTest.h"
+
+namespace gridlash {
+namespace {
+
+using MainMenuTest = MenuTest;
+
+TEST_F(MainMenuTest, EachVisitIsCountedAndNewcomersSeeLess) {
+    int launches = 0;
+    GameActions::OnGameLaunch.Add({this, [&] { ++launches; }});
+    OpenMenu();
+    EXPECT_EQ(SavedProfile().gameRuns, 1);
+    EXPECT_TRUE(AudioController::instance()->IsBackgroundPlaying());
+    EXPECT_FALSE(Named("CoinsForAdsButton").IsActive());
+    EXPECT_FALSE(Scene::Find<UI_LevelPicker>());
+
+    WinStars(1);
+    OpenMenu();
+    EXPECT_EQ(SavedProfile().gameRuns, 2);
+    EXPECT_EQ(launches, 2);
+    EXPECT_TRUE(Named("CoinsForAdsButton").IsActive());
+}
+
+TEST_F(MainMenuTest, PlayGoesToTheReachedLevelOrToThePickerWhenAllAreWon) {
+    AddAsset("Scenes/GameRoom.json", R"({"children": [{"name": "Room"}]})");
+    WinStars(6);
+    OpenMenu();
+    Play("tap PlayButton\nuntil Room");
+    EXPECT_EQ(Globals::instance()->gameData.levelData->absoluteLevelId, 3);
+
+    WinStars(240);
+    OpenMenu();
+    Play("tap PlayButton\nuntil MoreLevelsSoon 1");
+    EXPECT_EQ(Scene::Find<MainMenuController>()->GetLastUnlockedWorld(), 4);
+}
+
+TEST_F(MainMenuTest, AReturnWithoutAModeOpensTheStandardPicker) {
+    MainMenuController::hasToOpenPicker = true;
+    OpenMenu();
+    Play("expect UI_LevelPicker.SelectedMode 1");
+}
+
+TEST_F(MainMenuTest, TheAdvertButtonsPayAndTheTopBarFollows) {
+    WinStars(1);
+    Profile().money = 10;
+    Profile().gems = 4;
+    OpenMenu();
+    EXPECT_EQ(TextOf("GemsForAdsButton/Amount"), "+1");
+
+    Play("tap CoinsForAdsButton");
+    EXPECT_EQ(TextOf("Coins/Amount"), "110");
+    EXPECT_EQ(TextOf("CoinsForAdsButton/Amount"), "+150");
+    //CLOSE
+    Named("GemsForAdsButton").SetActive(false);
+    Named("GemsForAdsButton").SetActive(true);
+    Play("tap GemsForAdsButton\nwait 10");
+    //CLOSE
+    EXPECT_EQ(TextOf("Gems/Amount"), "5");
+}
+
+TEST_F(MainMenuTest, TheGemButtonIsDimmedWithoutAVideo) {
+    Profile().RODOAccepted = false;
+    OpenMenu();
+    EXPECT_FALSE(On<Button>("GemsForAdsButton").interactable);
+    EXPECT_FLOAT_EQ(On<CanvasGroup>("GemsForAdsButton").alpha, 0.6f);
+}
+
+TEST_F(MainMenuTest, OptionsAreSavedAtOnceAndShownAgain) {
+    OpenMenu();
+    Play("tap OptionsButton\nwait 0.5");
+    journal.clear();
+    Play("tap MusicSwitch\ntap VibrationSwitch");
+    EXPECT_FALSE(SavedProfile().music || SavedProfile().vibration);
+    EXPECT_EQ(AudioController::instance()->background->Volume(), 0);
+    EXPECT_EQ(JournalCount("haptic"), 0);
+
+    Play("tap VibrationSwitch\ntap SoundSwitch\ntap SoundSwitch\ntap RateButton\ntap GamesButton");
+    EXPECT_EQ(JournalCount("haptic"), 1);
+    EXPECT_EQ(JournalCount("open "), 2);
+    EXPECT_EQ(JournalCount("sound snd_button"), 5);
+
+    Play("tap OptionsPanelController.OnOptionExit\nback\ngone OptionsPanelController 1");
+    EXPECT_EQ(JournalCount("sound snd_button"), 6);
+
+    Play("tap OptionsButton\nwait 0.5");
+    EXPECT_EQ(On<Image>("MusicSwitch").sprite, Sprite::Load("Pictures/Menu/Switches/MusicOff"));
+    EXPECT_EQ(On<Image>("SoundSwitch").sprite, Sprite::Load("Pictures/Menu/Switches/SoundOn"));
+    Play("back\ngone OptionsPanelController 1");
+}
+
+}  // namespace
+
+}  // namespace gridlash

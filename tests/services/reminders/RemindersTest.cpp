@@ -1,0 +1,61 @@
+
+#include "engine/storage/Files.h"
+#include "services/reminders/NotificationManager.h"
+#include "support/GameTest.h"
+
+namespace gridlash {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class RemindersTest : public GameTest {
+protected:
+    std::filesystem::path ScheduleFile() const { return options.dataFolder / "notifications.json"; }
+    std::string Schedule() const { return Files::Read(ScheduleFile()).value_or(""); }
+
+    int ScheduledCount() const {
+        const std::string schedule = Schedule();
+        int count = 0;
+        for (auto at = schedule.find("fireTime"); at != std::string::npos; at = schedule.find("fireTime", at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(RemindersTest, ASecondLaunchMovesTheRemindersInsteadOfDoublingThem) {
+    ASSERT_EQ(Drive("wait 30\nscene MainMenu\nwait 0.1", "--language pl").status, 0);
+    EXPECT_EQ(ScheduledCount(), 3);
+    EXPECT_THAT(Schedule(), HasSubstr("Gwiazdki czekają"));
+    EXPECT_THAT(Schedule(), HasSubstr("icon_1"));
+
+    Launch();
+    Wait(0.05);
+    EXPECT_TRUE(Logged("status: Scheduled"));
+    EXPECT_EQ(ScheduledCount(), 3);
+    EXPECT_THAT(Schedule(), HasSubstr("Stars are waiting"));
+    EXPECT_THAT(Schedule(), HasSubstr(Calendar::Format(Calendar::LocalNow() + 24h)));
+}
+
+TEST_F(RemindersTest, ALaunchClearsWhatWasDeliveredAndADamagedScheduleStartsAfresh) {
+    Launch();
+    Files::Write(ScheduleFile(), "{ not a schedule");
+    const int past = NotificationManager::RegisterNotification({"Past", "", Calendar::LocalNow() - 1h});
+    const int future = NotificationManager::RegisterNotification({"Future", "", Calendar::LocalNow() + 1h});
+    EXPECT_EQ(LocalNotifications::Status(past), NotificationStatus::Delivered);
+
+    NotificationManager::UpdateScheduledNotification({"Revived", "", Calendar::LocalNow() + 1h}, past);
+    ASSERT_EQ(Drive("wait 0.1").status, 0);
+    EXPECT_EQ(LocalNotifications::Status(past), NotificationStatus::Unknown);
+    EXPECT_EQ(LocalNotifications::Status(future), NotificationStatus::Scheduled);
+}
+
+TEST_F(RemindersTest, OtherPlatformsScheduleNothing) {
+    ASSERT_EQ(Drive("wait 0.1", "--set platform=Linux").status, 0);
+    EXPECT_FALSE(Files::Exists(ScheduleFile()));
+}
+
+}  // namespace
+
+}  // namespace gridlash
