@@ -12,6 +12,16 @@ namespace gridlash {
 namespace {
 
 using MainMenuTest = MenuTest;
+using NewcomerTest = GameTest;
+
+TEST_F(NewcomerTest, GetsThroughConsentToAWinAndBackToThePicker) {
+    AddAsset("Levels/Level1.json", R"({"components": {"LevelPrefabData": {"levelSize": "Small"}}, "children": [
+        {"use": "Prefabs/Props/Ground", "at": [0, -6.5], "size": [14, 1]},
+        {"use": "Prefabs/Player/Kicker", "at": [-4, -6]},
+        {"use": "Prefabs/Enemies/FieldPlayer", "at": [3, -6]}]})");
+    const DriveResult result = Drive(ReadWholeFile(TestsFolder() / "scripts/newcomer.txt"));
+    EXPECT_EQ(result.status, 0) << result.log;
+}
 
 TEST_F(MainMenuTest, EachVisitIsCountedAndNewcomersSeeLess) {
     int launches = 0;
@@ -19,14 +29,14 @@ TEST_F(MainMenuTest, EachVisitIsCountedAndNewcomersSeeLess) {
     OpenMenu();
     EXPECT_EQ(SavedProfile().gameRuns, 1);
     EXPECT_TRUE(AudioController::instance()->IsBackgroundPlaying());
-    EXPECT_FALSE(Named("CoinsForAdsButton").IsActive());
+    EXPECT_FALSE(Named("CoinsForAdvertButton").IsActive());
     EXPECT_FALSE(Scene::Find<UI_LevelPicker>());
 
     WinStars(1);
     OpenMenu();
     EXPECT_EQ(SavedProfile().gameRuns, 2);
     EXPECT_EQ(launches, 2);
-    EXPECT_TRUE(Named("CoinsForAdsButton").IsActive());
+    EXPECT_TRUE(Named("CoinsForAdvertButton").IsActive());
 }
 
 TEST_F(MainMenuTest, PlayGoesToTheReachedLevelOrToThePickerWhenAllAreWon) {
@@ -34,7 +44,7 @@ TEST_F(MainMenuTest, PlayGoesToTheReachedLevelOrToThePickerWhenAllAreWon) {
     WinStars(6);
     OpenMenu();
     Play("tap PlayButton\nuntil Room");
-    EXPECT_EQ(Globals::instance()->gameData.levelData->absoluteLevelId, 3);
+    EXPECT_EQ(Globals::instance()->gameData.LevelData()->absoluteLevelId, 3);
 
     WinStars(240);
     OpenMenu();
@@ -53,24 +63,24 @@ TEST_F(MainMenuTest, TheAdvertButtonsPayAndTheTopBarFollows) {
     Profile().money = 10;
     Profile().gems = 4;
     OpenMenu();
-    EXPECT_EQ(TextOf("GemsForAdsButton/Amount"), "+1");
+    EXPECT_EQ(TextOf("GemsForAdvertButton/Amount"), "+1");
 
-    Play("tap CoinsForAdsButton");
+    Play("tap CoinsForAdvertButton");
     EXPECT_EQ(TextOf("Coins/Amount"), "110");
-    EXPECT_EQ(TextOf("CoinsForAdsButton/Amount"), "+150");
-    //CLOSE
-    Named("GemsForAdsButton").SetActive(false);
-    Named("GemsForAdsButton").SetActive(true);
-    Play("tap GemsForAdsButton\nwait 10");
-    //CLOSE
+    EXPECT_EQ(TextOf("CoinsForAdvertButton/Amount"), "+150");
+    Play("tap CloseAdvert");
+    Named("GemsForAdvertButton").SetActive(false);
+    Named("GemsForAdvertButton").SetActive(true);
+    Play("tap GemsForAdvertButton\nwait 10");
+    Play("tap CloseAdvert");
     EXPECT_EQ(TextOf("Gems/Amount"), "5");
 }
 
 TEST_F(MainMenuTest, TheGemButtonIsDimmedWithoutAVideo) {
     Profile().RODOAccepted = false;
     OpenMenu();
-    EXPECT_FALSE(On<Button>("GemsForAdsButton").interactable);
-    EXPECT_FLOAT_EQ(On<CanvasGroup>("GemsForAdsButton").alpha, 0.6f);
+    EXPECT_FALSE(On<Button>("GemsForAdvertButton").interactable);
+    EXPECT_FLOAT_EQ(On<CanvasGroup>("GemsForAdvertButton").alpha, 0.6f);
 }
 
 TEST_F(MainMenuTest, OptionsAreSavedAtOnceAndShownAgain) {

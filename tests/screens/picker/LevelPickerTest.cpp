@@ -137,7 +137,7 @@ TEST_F(LevelPickerTest, ALockedTileCannotBePressedUnlessEverythingIsUnlocked) {
     Globals::instance()->unlockAll = true;
     OpenPicker();
     Play("tap Level7\nuntil Room");
-    EXPECT_EQ(Globals::instance()->gameData.levelData->absoluteLevelId, 7);
+    EXPECT_EQ(Globals::instance()->gameData.LevelData()->absoluteLevelId, 7);
 }
 
 TEST_F(LevelPickerTest, TheWorldIntroSwingsInAndHoldsTheBackKey) {
