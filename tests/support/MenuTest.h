@@ -12,6 +12,9 @@ class MenuTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        // The profile is loaded in its holder's first frame.
+        UserPreferences::instance();
+        Wait(0.1);
         Profile().RODOAccepted = true;
     }
 

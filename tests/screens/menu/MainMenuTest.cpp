@@ -71,8 +71,7 @@ TEST_F(MainMenuTest, TheAdvertButtonsPayAndTheTopBarFollows) {
     Play("tap CloseAdvert");
     Named("GemsForAdvertButton").SetActive(false);
     Named("GemsForAdvertButton").SetActive(true);
-    Play("tap GemsForAdvertButton\nwait 10");
-    Play("tap CloseAdvert");
+    Play("tap GemsForAdvertButton\nuntil PlaceholderAdvert\ngone PlaceholderAdvert");
     EXPECT_EQ(TextOf("Gems/Amount"), "5");
 }
 

@@ -25,13 +25,13 @@ protected:
 };
 
 TEST_F(RemindersTest, ASecondLaunchMovesTheRemindersInsteadOfDoublingThem) {
-    ASSERT_EQ(Drive("wait 30\nscene MainMenu\nwait 0.1", "--language pl").status, 0);
+    ASSERT_EQ(Drive("until MainMenuController\nwait 0.1", "--language pl").status, 0);
     EXPECT_EQ(ScheduledCount(), 3);
     EXPECT_THAT(Schedule(), HasSubstr("Gwiazdki czekają"));
     EXPECT_THAT(Schedule(), HasSubstr("icon_1"));
 
     Launch();
-    Wait(0.05);
+    Play("wait 30\nscene MainMenu\nwait 0.05");
     EXPECT_TRUE(Logged("status: Scheduled"));
     EXPECT_EQ(ScheduledCount(), 3);
     EXPECT_THAT(Schedule(), HasSubstr("Stars are waiting"));
@@ -52,7 +52,7 @@ TEST_F(RemindersTest, ALaunchClearsWhatWasDeliveredAndADamagedScheduleStartsAfre
 }
 
 TEST_F(RemindersTest, OtherPlatformsScheduleNothing) {
-    ASSERT_EQ(Drive("wait 0.1", "--set platform=Linux").status, 0);
+    ASSERT_EQ(Drive("until MainMenuController\nwait 0.1", "--set platform=Linux").status, 0);
     EXPECT_FALSE(Files::Exists(ScheduleFile()));
 }
 
