@@ -81,7 +81,8 @@ void LocalNotifications::Send(const Notification& notification, const std::strin
     const std::string fireTime = Calendar::Format(notification.fireTime);
     Schedule schedule = Schedule::Load();
     std::erase_if(schedule.notifications, [id](const auto& stored) { return stored.id == id; });
-    schedule.notifications.push_back({id, channelId, notification.title, notification.text, fireTime, notification.smallIcon, notification.largeIcon});
+    schedule.notifications.push_back({id, channelId, notification.title, notification.text, fireTime,
+                                      notification.smallIcon, notification.largeIcon});
     schedule.Save();
     Journal::Record("notification", fmt::format("{} at {}: {}", id, fireTime, notification.title));
 }
@@ -99,7 +100,8 @@ void LocalNotifications::CancelAllDisplayed() {
     if (!IsAvailable()) return;
 
     Schedule schedule = Schedule::Load();
-    const auto cleared = std::erase_if(schedule.notifications, [](const auto& stored) { return stored.IsDelivered(); });
+    const auto cleared =
+        std::erase_if(schedule.notifications, [](const auto& stored) { return stored.IsDelivered(); });
     if (cleared == 0) return;
     schedule.Save();
     Journal::Record("notification", fmt::format("cleared {}", cleared));

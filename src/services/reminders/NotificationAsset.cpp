@@ -13,7 +13,9 @@ void NotificationAsset::Describe(Type<NotificationAsset>& type) {
 
 Notification NotificationAsset::CreateNotification() const {
     const LanguageController& language = *LanguageController::instance();
-    return {.title = language.GetString(_title), .text = language.GetString(_message), .fireTime = Calendar::LocalNow() + _delay.ToTimeSpan()};
+    return {.title = language.GetString(_title),
+            .text = language.GetString(_message),
+            .fireTime = Calendar::LocalNow() + _delay.ToTimeSpan()};
 }
 
 }  // namespace gridlash

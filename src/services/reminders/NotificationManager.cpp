@@ -7,7 +7,12 @@ namespace gridlash {
 
 void NotificationManager::OnCreate() {
     Owner().KeepAcrossScenes();
-    LocalNotifications::RegisterChannel({.id = NOTIFICATIONS_CHANNEL, .name = "Gridlash Notifications", .description = "Gridlash Notifications", .importance = NotificationImportance::High, .vibration = true, .lights = true});
+    LocalNotifications::RegisterChannel({.id = NOTIFICATIONS_CHANNEL,
+                                         .name = "Gridlash Notifications",
+                                         .description = "Gridlash Notifications",
+                                         .importance = NotificationImportance::High,
+                                         .vibration = true,
+                                         .lights = true});
 }
 
 int NotificationManager::RegisterNotification(const Notification& notification) {

@@ -15,7 +15,8 @@ using MainMenuTest = MenuTest;
 using NewcomerTest = GameTest;
 
 TEST_F(NewcomerTest, GetsThroughConsentToAWinAndBackToThePicker) {
-    AddAsset("Levels/Level1.json", R"({"components": {"LevelPrefabData": {"levelSize": "Small"}}, "children": [
+    AddAsset("Levels/Level1.json",
+             R"({"components": {"LevelPrefabData": {"levelSize": "Small"}}, "children": [
         {"use": "Prefabs/Props/Ground", "at": [0, -6.5], "size": [14, 1]},
         {"use": "Prefabs/Player/Kicker", "at": [-4, -6]},
         {"use": "Prefabs/Enemies/FieldPlayer", "at": [3, -6]}]})");
@@ -71,7 +72,7 @@ TEST_F(MainMenuTest, TheAdvertButtonsPayAndTheTopBarFollows) {
     Play("tap CloseAdvert");
     Named("GemsForAdvertButton").SetActive(false);
     Named("GemsForAdvertButton").SetActive(true);
-    Play("tap GemsForAdvertButton\nuntil PlaceholderAdvert\ngone PlaceholderAdvert");
+    Play("tap GemsForAdvertButton\nuntil PlaceholderAdvert\ngone PlaceholderAdvert\nwait 0.1");
     EXPECT_EQ(TextOf("Gems/Amount"), "5");
 }
 

@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         for (const auto& [mode, stars] : {std::pair("Grenades", 20), {"Hard", 50}, {"Puzzle", 52}}) {
-            AddAsset(fmt::format("{}WorldsData.ini", mode), fmt::format("[World_1]\nworldName=World_BeachPitch\nstarsToUnlock={}\n", stars));
+            AddAsset(fmt::format("{}WorldsData.ini", mode),
+                     fmt::format("[World_1]\nworldName=World_BeachPitch\nstarsToUnlock={}\n", stars));
         }
         GameActions::OnGameModeUnlocked.Add({this, [this](GameMode mode) { announced.push_back(mode); }});
     }
@@ -40,7 +41,8 @@ TEST_F(GameModesTest, AWinAnnouncesOnlyTheFirstThresholdItCrosses) {
 
 TEST_F(GameModesTest, AModeWithoutAPanelIsPassedOver) {
     auto& factory = Spawn(R"({"components": {"ModeUnlockedFactory": {"panels": [
-        {"mode": "Hard"}, {"mode": "Puzzle", "panelPrefab": "Prefabs/UI/Modes/PuzzleUnlocked"}]}}})").Require<ModeUnlockedFactory>();
+        {"mode": "Hard"}, {"mode": "Puzzle", "panelPrefab": "Prefabs/UI/Modes/PuzzleUnlocked"}]}}})")
+                        .Require<ModeUnlockedFactory>();
     EXPECT_TRUE(factory.SpawnPanelIfGameModeUnlocked(49, 3));
     EXPECT_THAT(announced, testing::ElementsAre(GameMode::Puzzle));
     EXPECT_FALSE(ProgressOf(GameMode::Hard).IsUnlocked());

@@ -23,7 +23,8 @@ protected:
         for (const int size : sizes) {
             worlds += fmt::format("[World_{}]\nworldName=World_BeachPitch\nstarsToUnlock=0\n", ++world);
             for (int number = 1; number <= size; ++number) {
-                levels += fmt::format("[Level_{}]\nworldId={}\nlevelId={}\ngoldBullets=1\nwinCondition={}\n", ++level, world, number, number == size ? "Goal" : "Kill");
+                levels += fmt::format("[Level_{}]\nworldId={}\nlevelId={}\ngoldBullets=1\nwinCondition={}\n",
+                                      ++level, world, number, number == size ? "Goal" : "Kill");
             }
         }
         AddAsset("WorldsData.ini", worlds);
@@ -31,7 +32,9 @@ protected:
     }
 
     void OpenPicker() {
-        Template("Prefabs/UI/Picker/LevelPicker").Create<UI_LevelPicker>().InitializeLevelPicker(GameMode::Standard);
+        Template("Prefabs/UI/Picker/LevelPicker")
+            .Create<UI_LevelPicker>()
+            .InitializeLevelPicker(GameMode::Standard);
         Wait(0.6);
     }
 
@@ -78,7 +81,8 @@ TEST_F(LevelPickerTest, OpensAtTheWorldThatWasReached) {
         int firstWorld;
         float position;
         bool closingPanel;
-    } cases[] = {{1, 1, 1, false}, {41, 3, 1, false}, {61, 3, 0.5f, false}, {81, 3, 0, true}, {101, 3, 0, true}};
+    } cases[] = {
+        {1, 1, 1, false}, {41, 3, 1, false}, {61, 3, 0.5f, false}, {81, 3, 0, true}, {101, 3, 0, true}};
 
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.reachedLevel);
@@ -120,7 +124,8 @@ TEST_F(LevelPickerTest, TilesShowStarsAndSurviveWildScores) {
     int level = 0;
     for (const std::string picture : {"Level3", "Level2", "Level3", "Level0", "Gate0"}) {
         const Object& tile = Named(fmt::format("Level{}", ++level));
-        EXPECT_EQ(tile.FindChild("Open")->Require<Image>().sprite, Sprite::Load("Pictures/Menu/Tiles/" + picture));
+        EXPECT_EQ(tile.FindChild("Open")->Require<Image>().sprite,
+                  Sprite::Load("Pictures/Menu/Tiles/" + picture));
         EXPECT_EQ(tile.FindChild("Number")->Require<Label>().text, std::to_string(level));
     }
     EXPECT_NE(On<Label>("Level1/Number").color, On<Label>("Level2/Number").color);

@@ -17,7 +17,8 @@ protected:
     int ScheduledCount() const {
         const std::string schedule = Schedule();
         int count = 0;
-        for (auto at = schedule.find("fireTime"); at != std::string::npos; at = schedule.find("fireTime", at + 1)) {
+        for (auto at = schedule.find("fireTime"); at != std::string::npos;
+             at = schedule.find("fireTime", at + 1)) {
             ++count;
         }
         return count;
