@@ -1,0 +1,218 @@
+#include "engine/core/Screen.h"
+#include "engine/ui/Label.h"
+#include "frame/core/GameActions.h"
+#include "frame/levels/GameProgress.h"
+#include "frame/levels/GameplayeHelper.h"
+#include "gameplay/shots/GrenadeBehaviour.h"
+#include "support/LevelFlowTest.h"
+
+namespace gridlash {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LevelOutcome : public LevelFlowTest {
+protected:
+    /// As the progress file has it.
+    static LevelProgress Saved(int level) { return GameModeProgress::Build(GameMode::Standard).GetLevelStatus(level); }
+
+    static PlayerData SavedProfile() { return UserPreferences::instance()->LoadFromFile(); }
+
+    static std::string CoinsShown() { return Scene::FindNamed("WinPanel")->FindDescendant("Coins")->Require<Label>().text; }
+};
+
+TEST_F(LevelOutcome, StarsAreTheShotsLeftAndOnlyNewOnesPay) {
+    struct Attempt {
+        int misses;
+        int stars;
+        int coins;
+        int best;
+    };
+    Launch();
+    for (const auto [misses, stars, coins, best] : {Attempt{3, 1, 100, 1}, {2, 1, 0, 1}, {1, 2, 100, 2}, {0, 3, 100, 3}, {1, 2, 0, 3}}) {
+        SCOPED_TRACE(misses);
+        journal.clear();
+        const int moneyBefore = SavedProfile().money;
+        Win(1, misses);
+
+        EXPECT_EQ(JournalCount("sound snd_star_"), stars);
+        EXPECT_TRUE(Shows(fmt::format("Outcome{}", stars)));
+        EXPECT_EQ(Shows("BigContinue"), stars == 3);
+        EXPECT_EQ(Shows("UpperButtons"), stars < 3);
+        EXPECT_FALSE(Shows("WatchAd"));
+        EXPECT_EQ(JournalCount("sound snd_lose"), 0);
+        EXPECT_EQ(CoinsShown(), fmt::format("+{}", coins));
+        EXPECT_EQ(SavedProfile().money - moneyBefore, coins);
+        EXPECT_EQ(Saved(1).levelScore, best);
+    }
+    EXPECT_FALSE(Saved(2).isLocked);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(LevelOutcome, CoinsAndStarsAreThereAfterARelaunch) {
+    const DriveResult first = Drive("level Standard 1\nshoot 4.6 -5\nuntil UI_WinPanel");
+    ASSERT_EQ(first.status, 0) << first.log;
+
+    Launch();
+    EXPECT_EQ(Profile().money, 800);
+    EXPECT_EQ(Profile().levelsCompleted, 1);
+    EXPECT_EQ(Profile().completedGamesNumber, 1);
+    EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 3);
+    EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Standard).LastUnlockedLevel()->absoluteLevelId, 2);
+}
+
+TEST_F(LevelOutcome, NextAnnouncesTheNextLevelAndRestartDoesNot) {
+    Launch();
+    Win(1);
+    Play("tap UI_WinPanel.NextButtonPressed\nuntil LevelInfoPanel\nexpect GameController.CurrentLevelID 2");
+    EXPECT_EQ(Scene::FindNamed("Number")->Require<Label>().text, "2");
+    Play("wait 1.1");
+    Miss(1);
+    EXPECT_EQ(ShotsLeft(), 3);
+
+    journal.clear();
+    Play("tap GameRoomUIController.OnRestart\nwait 0.5\nexpect GameController.CurrentLevelID 2");
+    EXPECT_EQ(ShotsLeft(), 4);
+    EXPECT_EQ(JournalCount("sound snd_level_start"), 0);
+    EXPECT_EQ(SavedProfile().gameRestarts, 1);
+}
+
+TEST_F(LevelOutcome, TheLastLevelLeadsBackToTheMenu) {
+    Launch();
+    Win(4);
+    Play("tap UI_WinPanel.NextButtonPressed\nwait 0.5");
+    EXPECT_EQ(Scene::ActiveName(), "MainMenu");
+}
+
+TEST_F(LevelOutcome, OnlyTheGoalWinsAGoalLevelAndOnlyTheFirstWinOfAWorldPaysGems) {
+    Launch();
+    Play("level Standard 3\nshoot 1.5 -3.9\nwait 4\nexpect GameController.spawnedEnemies []");
+    EXPECT_FALSE(Shows("WinPanel"));
+    Play("level Standard 3");
+    Hit();
+    Play("until GoalBanner");
+    EXPECT_FALSE(Shows("WinPanel"));
+    Play("until UI_WinPanel");
+    EXPECT_EQ(SavedProfile().gems, 40);
+
+    Win(3);
+    Win(1);
+    EXPECT_EQ(SavedProfile().gems, 40);
+}
+
+TEST_F(LevelOutcome, RunningOutOfShotsLosesAndOffersAnotherTry) {
+    Launch();
+    Lose(1);
+    Wait(1);
+    EXPECT_TRUE(Shows("NoAmmo"));
+    EXPECT_TRUE(Shows("Rain"));
+    EXPECT_FALSE(Shows("Judge"));
+    EXPECT_FALSE(Shows("WatchAd"));
+    EXPECT_EQ(JournalCount("haptic Failure"), 1);
+    EXPECT_TRUE(Saved(2).isLocked);
+    EXPECT_EQ(SavedProfile().money, 500);
+
+    Play("tap UI_LosePanel.restartButtonPressed\nuntil TutorialController");
+    EXPECT_EQ(ShotsLeft(), 4);
+    EXPECT_EQ(SavedProfile().gameRestarts, 0);
+}
+
+TEST_F(LevelOutcome, HittingTheRefereeLoses) {
+    Launch();
+    Play("level Standard 2");
+    Hit();
+    Play("until UI_LosePanel");
+    EXPECT_TRUE(Shows("Hostage"));
+    EXPECT_TRUE(Shows("Judge"));
+    EXPECT_FALSE(Shows("Rain"));
+    EXPECT_FALSE(Shows("Cloud"));
+    EXPECT_TRUE(Saved(3).isLocked);
+}
+
+TEST_F(LevelOutcome, SkippingOpensTheNextLevelOnceTheAdvertHasClosed) {
+    LaunchWithAdverts();
+    Lose(1);
+    Play("tap UI_LosePanel.skipButtonPressed\nwait 1");
+    EXPECT_TRUE(Saved(2).isLocked);
+
+    Play("tap PlaceholderAdvert.Close\nuntil LevelInfoPanel\nexpect GameController.CurrentLevelID 2");
+    EXPECT_EQ(Saved(1).levelScore, 0);
+    EXPECT_FALSE(Saved(2).isLocked);
+    EXPECT_EQ(SavedProfile().money, 500);
+}
+
+TEST_F(LevelOutcome, AnAdvertBuysThreeStars) {
+    LaunchWithAdverts();
+    Win(1, 2);
+    Play("tap UI_WinPanel.RequestThreeStars\nwait 1");
+    EXPECT_EQ(Saved(1).levelScore, 1);
+
+    Play("gone PlaceholderAdvert\nuntil BigContinue\nwait 0.1");
+    EXPECT_FALSE(Shows("UpperButtons"));
+    EXPECT_EQ(CoinsShown(), "+300");
+    EXPECT_EQ(Saved(1).levelScore, 3);
+    EXPECT_EQ(SavedProfile().money, 900);
+    EXPECT_EQ(SavedProfile().completedGamesNumber, 2);
+}
+
+TEST_F(LevelOutcome, TheAdvertBetweenLevelsHoldsTheGameAndBuysNothing) {
+    LaunchWithAdverts();
+    Profile().completedGamesNumber = 9;
+    Win(1, 2);
+    Play("tap UI_WinPanel.NextButtonPressed\nwait 2");
+    EXPECT_EQ(JournalCount("advert show FullscreenPlacement"), 1);
+    EXPECT_EQ(JournalCount("sound snd_level_start"), 0);
+
+    Play("back\nuntil LevelInfoPanel 1\nexpect GameController.CurrentLevelID 2");
+    EXPECT_EQ(Saved(1).levelScore, 1);
+}
+
+TEST_F(LevelOutcome, TheLevelIsNotLostWhileAGrenadeIsLive) {
+    Launch();
+    // Two into the distance, and the last, before those are gone, at the opponent's feet.
+    Play("level Grenades 1\nshoot -5 6\nwait 0.7\nshoot -5 6\nwait 0.7\nshoot -2 -4");
+    ASSERT_TRUE(driver->WaitFor([] { return ShotsLeft() == 0; }, 1));
+    ASSERT_GT(GrenadeBehaviour::GRENADES_EXISTS, 1);
+    Play("until UI_WinPanel");
+    EXPECT_EQ(JournalCount("sound snd_lose"), 0);
+}
+
+TEST_F(LevelOutcome, ButtonsNeverAimOrShoot) {
+    Launch();
+    int presses = 0;
+    GameActions::OnPlayerShoot.Register({this, [&presses](Object&) { ++presses; }});
+    Play("level Standard 4");
+    driver->Press(Scene::FindNamed("RestartButton")->Position());
+    Wait(0.3);
+    driver->Move(Screen::Size() / 2.0f);
+    driver->Release();
+    Play("wait 1\ntap GameRoomUIController.OnRestart\nwait 1\ntap GameRoomUIController.OnBackToMainMenu\nwait 1");
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(JournalCount("sound snd_start_aiming"), 0);
+
+    // The rest of the screen lets presses through.
+    Play("level Standard 4");
+    driver->Press(Scene::FindNamed("Shots")->Position());
+    Wait(0.3);
+    driver->Release();
+    Wait(1);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(LevelOutcome, ALevelThatDoesNotExistLeadsBackToTheMenu) {
+    Launch();
+    const LevelData withoutTemplate{.absoluteLevelId = 9999, .worldId = 1, .levelId = 1};
+    for (const LevelData* level : {static_cast<const LevelData*>(nullptr), &withoutTemplate}) {
+        errors.clear();
+        GameplayeHelper::InitializeGameData(GameMode::Hard, level);
+        Play("scene GameRoom\nwait 1");
+        EXPECT_EQ(Scene::ActiveName(), "MainMenu");
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("does not exist")));
+    }
+}
+
+}  // namespace
+
+}  // namespace gridlash
