@@ -55,8 +55,10 @@ protected:
     static bool Shows(std::string_view name) { return Scene::FindNamed(name) != nullptr; }
 
 private:
-    static std::string Row(int id, int world, int number, std::string_view winCondition = "Kill", int gold = 1) {
-        return fmt::format("[Level_{}]\nworldId={}\nlevelId={}\ngoldBullets={}\nwinCondition={}\n", id, world, number, gold, winCondition);
+    static std::string Row(int id, int world, int number, std::string_view winCondition = "Kill",
+                           int gold = 1) {
+        return fmt::format("[Level_{}]\nworldId={}\nlevelId={}\ngoldBullets={}\nwinCondition={}\n", id, world,
+                           number, gold, winCondition);
     }
 
     static std::string Standing(std::string_view prefab, float x) {

@@ -16,11 +16,15 @@ using testing::IsEmpty;
 class LevelOutcome : public LevelFlowTest {
 protected:
     /// As the progress file has it.
-    static LevelProgress Saved(int level) { return GameModeProgress::Build(GameMode::Standard).GetLevelStatus(level); }
+    static LevelProgress Saved(int level) {
+        return GameModeProgress::Build(GameMode::Standard).GetLevelStatus(level);
+    }
 
     static PlayerData SavedProfile() { return UserPreferences::instance()->LoadFromFile(); }
 
-    static std::string CoinsShown() { return Scene::FindNamed("WinPanel")->FindDescendant("Coins")->Require<Label>().text; }
+    static std::string CoinsShown() {
+        return Scene::FindNamed("WinPanel")->FindDescendant("Coins")->Require<Label>().text;
+    }
 };
 
 TEST_F(LevelOutcome, StarsAreTheShotsLeftAndOnlyNewOnesPay) {
@@ -31,7 +35,8 @@ TEST_F(LevelOutcome, StarsAreTheShotsLeftAndOnlyNewOnesPay) {
         int best;
     };
     Launch();
-    for (const auto [misses, stars, coins, best] : {Attempt{3, 1, 100, 1}, {2, 1, 0, 1}, {1, 2, 100, 2}, {0, 3, 100, 3}, {1, 2, 0, 3}}) {
+    for (const auto [misses, stars, coins, best] :
+         {Attempt{3, 1, 100, 1}, {2, 1, 0, 1}, {1, 2, 100, 2}, {0, 3, 100, 3}, {1, 2, 0, 3}}) {
         SCOPED_TRACE(misses);
         journal.clear();
         const int moneyBefore = SavedProfile().money;
@@ -60,7 +65,8 @@ TEST_F(LevelOutcome, CoinsAndStarsAreThereAfterARelaunch) {
     EXPECT_EQ(Profile().levelsCompleted, 1);
     EXPECT_EQ(Profile().completedGamesNumber, 1);
     EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 3);
-    EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Standard).LastUnlockedLevel()->absoluteLevelId, 2);
+    EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Standard).LastUnlockedLevel()->absoluteLevelId,
+              2);
 }
 
 TEST_F(LevelOutcome, NextAnnouncesTheNextLevelAndRestartDoesNot) {
@@ -171,25 +177,27 @@ TEST_F(LevelOutcome, TheAdvertBetweenLevelsHoldsTheGameAndBuysNothing) {
 
 TEST_F(LevelOutcome, TheLevelIsNotLostWhileAGrenadeIsLive) {
     Launch();
-    // Two into the distance, and the last, before those are gone, at the opponent's feet.
-    Play("level Grenades 1\nshoot -5 6\nwait 0.7\nshoot -5 6\nwait 0.7\nshoot -2 -4");
+    // The first two drop short, and the last is thrown before they go off.
+    Play("level Grenades 1\nshoot -4.15 -3\nwait 0.7\nshoot -4.15 -3\nwait 0.7\nshoot -2.8 -3.5");
     ASSERT_TRUE(driver->WaitFor([] { return ShotsLeft() == 0; }, 1));
     ASSERT_GT(GrenadeBehaviour::GRENADES_EXISTS, 1);
-    Play("until UI_WinPanel");
-    EXPECT_EQ(JournalCount("sound snd_lose"), 0);
+    ASSERT_TRUE(driver->WaitFor([this] { return JournalCount("sound snd_grenade_explode") == 1; }, 3));
+    Play("expect GameController.ActionsAllowed true\nuntil UI_WinPanel");
 }
 
 TEST_F(LevelOutcome, ButtonsNeverAimOrShoot) {
     Launch();
-    int presses = 0;
-    GameActions::OnPlayerShoot.Register({this, [&presses](Object&) { ++presses; }});
+    int shots = 0;
+    GameActions::OnPlayerShoot.Register({this, [&shots](Object&) { ++shots; }});
     Play("level Standard 4");
     driver->Press(Scene::FindNamed("RestartButton")->Position());
     Wait(0.3);
     driver->Move(Screen::Size() / 2.0f);
     driver->Release();
-    Play("wait 1\ntap GameRoomUIController.OnRestart\nwait 1\ntap GameRoomUIController.OnBackToMainMenu\nwait 1");
-    EXPECT_EQ(presses, 0);
+    Play(
+        "wait 1\ntap GameRoomUIController.OnRestart\nwait 1\ntap GameRoomUIController.OnBackToMainMenu\nwait "
+        "1");
+    EXPECT_EQ(shots, 0);
     EXPECT_EQ(JournalCount("sound snd_start_aiming"), 0);
 
     // The rest of the screen lets presses through.
@@ -198,7 +206,7 @@ TEST_F(LevelOutcome, ButtonsNeverAimOrShoot) {
     Wait(0.3);
     driver->Release();
     Wait(1);
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(shots, 1);
 }
 
 TEST_F(LevelOutcome, ALevelThatDoesNotExistLeadsBackToTheMenu) {

@@ -7,13 +7,17 @@ namespace {
 
 class LevelScreenParts : public SceneTest {
 protected:
-    static GameRoomUIController& CreateScreen() { return Template("Prefabs/UI/GameRoomUI").Create<GameRoomUIController>(); }
+    static GameRoomUIController& CreateScreen() {
+        return Template("Prefabs/UI/GameRoomUI").Create<GameRoomUIController>();
+    }
 
     /// A letter a step: completed, active or plain.
     static std::string Steps(const GameRoomUIController& screen) {
         std::string steps;
         for (const UI_LevelStatus* step : screen.Owner().GetAllInChildren<UI_LevelStatus>()) {
-            const auto shows = [step](std::string_view part) { return step->Owner().FindChild(part)->IsActive(); };
+            const auto shows = [step](std::string_view part) {
+                return step->Owner().FindChild(part)->IsActive();
+            };
             steps += shows("Done") ? 'c' : shows("Current") ? 'a' : '-';
         }
         return steps;
@@ -64,7 +68,8 @@ TEST_F(LevelScreenParts, TheBarShowsThePlaceInAStandardSequence) {
         Wait(0.1);
         EXPECT_EQ(Steps(screen), expected);
     }
-    EXPECT_THAT(errors, testing::ElementsAre("Cannot Initialize LevelStatusList with provided levelsCount: 1"));
+    EXPECT_THAT(errors,
+                testing::ElementsAre("Cannot Initialize LevelStatusList with provided levelsCount: 1"));
 }
 
 TEST_F(LevelScreenParts, EveryTutorialPlaysThroughAndLeaves) {
@@ -76,11 +81,13 @@ TEST_F(LevelScreenParts, EveryTutorialPlaysThroughAndLeaves) {
 }
 
 TEST_F(LevelScreenParts, TheTimerTicksThroughItsLastSeconds) {
-    Object& object = Spawn(R"({"components": {"Image": {}, "Label": {}, "UI_Timer": {"circle": ".", "timeText": ".",
+    Object& object =
+        Spawn(R"({"components": {"Image": {}, "Label": {}, "UI_Timer": {"circle": ".", "timeText": ".",
         "circleFull": "#00ff00", "circleHalf": "#ffff00", "circleEmpty": "#ff0000"}}})");
     object.Require<UI_Timer>().SetTimer(10);
     object.Require<UI_Timer>().StartTimer();
-    for (const auto& [seconds, color, ticks] : {std::tuple{3.5, "#00ff00", 0}, {2, "#ffff00", 2}, {9, "#ff0000", 6}}) {
+    for (const auto& [seconds, color, ticks] :
+         {std::tuple{3.5, "#00ff00", 0}, {2, "#ffff00", 2}, {9, "#ff0000", 6}}) {
         Wait(seconds);
         EXPECT_EQ(object.Require<Image>().color, Color::Parse(color));
         EXPECT_EQ(JournalCount("sound snd_time_end"), ticks);
@@ -90,7 +97,8 @@ TEST_F(LevelScreenParts, TheTimerTicksThroughItsLastSeconds) {
 
 TEST_F(LevelScreenParts, HeartsAreUsedFromTheLast) {
     AddAsset("Heart.json", R"({"components": {"UI_Heart": {}}})");
-    Object& row = Spawn(R"({"components": {"UI_CharacterLifes": {"lifePrefab": "Heart", "lifesListTransform": "."}}})");
+    Object& row =
+        Spawn(R"({"components": {"UI_CharacterLifes": {"lifePrefab": "Heart", "lifesListTransform": "."}}})");
     auto& lifes = row.Require<UI_CharacterLifes>();
     lifes.SetHeartsCount(5);
     lifes.SetHeartsCount(2);
