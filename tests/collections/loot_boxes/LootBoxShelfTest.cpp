@@ -150,5 +150,15 @@ TEST_F(LootBoxShelfTest, StrayChestsAndAnEmptyDrawAreSkipped) {
     EXPECT_EQ(Scene::Find<LootBoxDropPanel>(), nullptr);
 }
 
+TEST_F(LootBoxShelfTest, StandsInTheMainMenuOnlyWithAServer) {
+    EXPECT_EQ(Drive("scene MainMenu\nuntil MainMenuController\ngone LootBoxSlotsManager 0.1").status, 0);
+
+    Profile().RODOAccepted = true;
+    LootBoxesManager::instance()->AddLootBoxToInventory(LootBoxType::EPIC);
+    const std::string online = "--set requestServerAddress=" + server.Address("");
+    EXPECT_EQ(Drive("tap Chest\ntap UnlockButton\nuntil UnboxingTimer", online).status, 0);
+    EXPECT_EQ(Drive("until UnboxingTimer", online).status, 0);
+}
+
 }  // namespace
 }  // namespace gridlash
