@@ -10,9 +10,9 @@ protected:
 
     /// Returns the journal.
     std::string Run(const std::string& script, const std::string& arguments = "") {
-        const DriveResult result =
-            Drive(script, fmt::format("--journal --set houseAdsAddress={} --set houseAdsAnalyticsAddress={} {}",
-                                      server.Address(""), server.Address("/events"), arguments));
+        const DriveResult result = Drive(
+            script, fmt::format("--journal --set houseAdsAddress={} --set houseAdsAnalyticsAddress={} {}",
+                                server.Address(""), server.Address("/events"), arguments));
         EXPECT_EQ(result.status, 0) << result.log;
         return result.out;
     }
@@ -44,9 +44,10 @@ TEST_F(HouseAdsInTheGameTest, WhatOneRunFetchesTheNextShowsOnceAtItsStart) {
     EXPECT_THAT(Run("wait 3", "--language pl --set platform=IOS"), testing::Not(HasSubstr("house-ad")));
 
     EXPECT_THAT(QuestionsFor(start),
-                testing::ElementsAre(R"({"applicationId":100,"language":"en","platform":1,"placement":3,"views":0})",
-                                     HasSubstr(R"("views":1)"), HasSubstr(R"("views":2)"),
-                                     R"({"applicationId":100,"language":"pl","platform":2,"placement":3,"views":0})"));
+                testing::ElementsAre(
+                    R"({"applicationId":100,"language":"en","platform":1,"placement":3,"views":0})",
+                    HasSubstr(R"("views":1)"), HasSubstr(R"("views":2)"),
+                    R"({"applicationId":100,"language":"pl","platform":2,"placement":3,"views":0})"));
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "100/en/3"));
 }
 
@@ -62,7 +63,8 @@ TEST_F(HouseAdsInTheGameTest, TheMenuAndTheOptionsShowTheirBanners) {
 
 TEST_F(HouseAdsInTheGameTest, AnEndPanelShowsTheAdvertThatTheOneBeforeFetched) {
     Offer(Answer(AdType::WindowedPortraitVideo), Video());
-    const std::string win = ReadWholeFile(TestsFolder() / "solutions/Standard/1.txt") + "\nuntil UI_WinPanel\n";
+    const std::string win =
+        ReadWholeFile(TestsFolder() / "solutions/Standard/1.txt") + "\nuntil UI_WinPanel\n";
     Run(agree + win + "wait 1\ngone VideoAd 0\n" + win +
         "tap WindowedVideoAd.OnCloseButtonClicked\ntap UI_WinPanel.NextButtonPressed");
     EXPECT_EQ(QuestionsFor(Placement::FULL_SCREEN_BETTWEEN_LEVELS).size(), 2u);
