@@ -11,6 +11,18 @@
 #include "collections/loot_boxes/LootBoxesManager.h"
 #include "collections/skins/SkinsManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "services/cloud/CloudServiceTester.h"
+#include "collections/achievements/UI_AchievementPanelController.h"
+#include "collections/achievements/UI_AchievementElementController.h"
+#include "collections/achievements/UI_AchievmentElementAnimation.h"
+#include "collections/achievements/UI_AchievementUnlocked.h"
+#include "collections/achievements/AchievmentsButton.h"
+#include "collections/achievements/TrophiesPanelController.h"
+#include "collections/achievements/TrophiesShelf.h"
+#include "collections/achievements/TrophyButton.h"
+#include "collections/cabinets/UI_CabinetController.h"
+#include "collections/cabinets/UI_CabinetInfoPanelController.h"
+#include "collections/cabinets/UI_TrophySlot.h"
 #include "frame/audio/AudioController.h"
 #include "frame/audio/PlaySound.h"
 #include "frame/audio/SoundController.h"
@@ -402,6 +414,17 @@ void RegisterGameComponents() {
     Add<SkinsManager>();
 
     // Achievements and cabinets
+    Add<UI_AchievementPanelController>();
+    Add<UI_AchievementElementController>();
+    Add<UI_AchievmentElementAnimation>();
+    Add<UI_AchievementUnlocked>();
+    Add<AchievmentsButton>();
+    Add<TrophiesPanelController>();
+    Add<TrophiesShelf>();
+    Add<TrophyButton>();
+    Add<UI_CabinetController>();
+    Add<UI_CabinetInfoPanelController>();
+    Add<UI_TrophySlot>();
     Add<AchievementsManager>();
     Add<AchievementsEventHandler>();
     Add<SelfshotAchievementController>();
@@ -455,6 +478,7 @@ void RegisterGameComponents() {
     Add<BannerAds>();
 
     // Other services
+    Add<CloudServiceTester>();
     Add<RODOInfoPanelController>();
     Add<RODOPrivacyMenu>();
     Add<RODOCancelConsentSucessfully>();

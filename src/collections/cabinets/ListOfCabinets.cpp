@@ -40,10 +40,14 @@ void ListOfCabinets::MakeFirstOpenCabinetCurrent() {
 }
 
 void ListOfCabinets::SaveCabinetsProgress() const {
+    ShareWithProfile();
+    UserPreferences::instance()->Save();
+}
+
+void ListOfCabinets::ShareWithProfile() const {
     auto& saved = UserPreferences::instance()->playerData.cabinets;
     saved.clear();
     for (const CabinetData& cabinet : cabinets) saved.push_back(cabinet.saveData);
-    UserPreferences::instance()->Save();
 }
 
 CabinetData* ListOfCabinets::GetCurrentCabinet() {

@@ -14,6 +14,8 @@ struct ListOfCabinets {
     /// Takes over the profile's records. A cabinet without slots or reward is a ContentError.
     void LoadCabinetsProgress();
     void SaveCabinetsProgress() const;
+    /// From now on, any save of the profile includes every cabinet.
+    void ShareWithProfile() const;
 
     CabinetData* GetCurrentCabinet();
     bool HasNextCabinet() { return GetNextCabinet() != nullptr; }

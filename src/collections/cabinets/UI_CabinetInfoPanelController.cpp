@@ -1,0 +1,32 @@
+#include "collections/cabinets/UI_CabinetInfoPanelController.h"
+
+#include <ranges>
+
+#include "collections/achievements/AchievementsManager.h"
+#include "collections/achievements/UI_AchievementElementController.h"
+#include "frame/language/LanguageController.h"
+
+namespace gridlash {
+
+void UI_CabinetInfoPanelController::Describe(Type<UI_CabinetInfoPanelController>& type) {
+    type.Field("achievementPreviewPrefab", &UI_CabinetInfoPanelController::achievementPreviewPrefab);
+    type.Field("cabinetName", &UI_CabinetInfoPanelController::cabinetName);
+    type.Field("scrollListTransform", &UI_CabinetInfoPanelController::scrollListTransform);
+    type.Field("listOfAchievementsTransform", &UI_CabinetInfoPanelController::listOfAchievementsTransform);
+    type.Operation("OnCloseButtonPressed", &UI_CabinetInfoPanelController::OnCloseButtonPressed);
+    type.Operation("OnBackAction", &UI_CabinetInfoPanelController::OnBackAction);
+}
+
+void UI_CabinetInfoPanelController::InitializePanel(const CabinetData& cabinetData) {
+    BackManager::instance()->RegisterObject(this);
+    cabinetName->text = LanguageController::instance()->GetStringWithNewLinesAndSpaces(cabinetData.cabinetName);
+
+    const AchievementsLibrary& library = *AchievementsManager::instance()->achievementsLibrary;
+    for (const std::string& id : cabinetData.saveData->achievementGPGSIds | std::views::take(cabinetData.trophiesSlotCount)) {
+        if (const AchievementDefinition* definition = library.GetAchievementDefinition(id)) {
+            achievementPreviewPrefab.Create<UI_AchievementElementController>({.parent = listOfAchievementsTransform}).Initialize(*definition);
+        }
+    }
+}
+
+}  // namespace gridlash
