@@ -56,7 +56,7 @@ void TrophiesPanelController::OnCreate() {
     achievementsProgressText->text = fmt::format("{}/{}", achievementsManager->GetUnlockedAchievementsCount(), achievementsManager->GetTotalAchievementsCount());
     BuildShelves();
 
-    maskTargetPosition = -maskTransform->GetMargins().top;
+    maskTargetPosition = -maskTransform->GetMargins().rightTop.y;
     headerTransformOffsetToMask = headerTransform->AnchoredPosition().y;
     BackManager::instance()->RegisterObject(this);
     PanelTween(0);
@@ -85,7 +85,7 @@ void TrophiesPanelController::BuildShelves() {
 void TrophiesPanelController::PanelTween(float fraction) {
     const float offset = LerpUnclamped(maskStartPosition, maskTargetPosition, fraction);
     Margins margins = maskTransform->GetMargins();
-    margins.top = -offset;
+    margins.rightTop.y = -offset;
     maskTransform->SetMargins(margins);
     headerTransform->SetAnchoredY(offset + headerTransformOffsetToMask);
 }
