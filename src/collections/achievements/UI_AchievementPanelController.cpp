@@ -84,12 +84,16 @@ void UI_AchievementPanelController::OnDisable() {
 
 void UI_AchievementPanelController::Initialize() {
     FillAchievementsTab();
-    AchievementProgress->text = fmt::format("{}/{}", AchievementsManager::instance()->GetUnlockedAchievementsCount(), ListOfAchievements->achievementsList.size());
+    ShowTally();
 
     SetStartingAnimationValues();
     FadeShadow(entrySeconds, 0, true);
     SlideTopPanel(topBarEntrySeconds, 0, true);
     SlideSections(entrySeconds, 0, true);
+}
+
+void UI_AchievementPanelController::ShowTally() {
+    AchievementProgress->text = fmt::format("{}/{}", AchievementsManager::instance()->GetUnlockedAchievementsCount(), ListOfAchievements->achievementsList.size());
 }
 
 void UI_AchievementPanelController::OnBackAction() {
@@ -205,6 +209,8 @@ bool UI_AchievementPanelController::BookTrophy(const AchievementDefinition& defi
 }
 
 void UI_AchievementPanelController::ClaimAchievementReward(const AchievementDefinition& definition) {
+    // A claim can itself complete achievements.
+    ShowTally();
     BlockClaimsIfCabinetIsFull();
     if (currentCabinetUI) currentCabinetUI->ClaimNewTrophy(definition);
 }

@@ -37,6 +37,7 @@ private:
     void FinishCurrentCabinet();
 
     bool IsOn(Tabs tab) const { return currentTabIndex == static_cast<int>(tab); }
+    void ShowTally();
     void ShowTabLabel(Label& label, bool active) const;
     void FillAchievementsTab();
     void FillCabinetsTab();

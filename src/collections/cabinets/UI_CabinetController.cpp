@@ -10,6 +10,13 @@
 
 namespace gridlash {
 
+namespace {
+
+/// How much of its holder the reward covers, whatever the size of its picture.
+constexpr float rewardShare = 0.72f;
+
+}  // namespace
+
 void UI_CabinetController::Describe(Type<UI_CabinetController>& type) {
     using Self = UI_CabinetController;
     type.State("currentTrophyId", &Self::currentTrophyId);
@@ -148,6 +155,9 @@ void UI_CabinetController::ShowReward(const Sprite& picture) {
     RewardImage->sprite = picture;
     RewardImage->SetNativeSize();
     RewardImage->Owner().SetLocalPosition(Vec2(0));
+    if (!picture) return;
+    const float longerSide = std::max(picture.Size().x, picture.Size().y);
+    RewardImage->Owner().SetLocalScale(Vec2(rewardShare * RewardHolder->GetRect().Width() / longerSide));
 }
 
 void UI_CabinetController::OnInfoPressed() {

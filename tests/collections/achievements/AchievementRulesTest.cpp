@@ -176,8 +176,10 @@ TEST_F(AchievementRulesTest, OnlyAShotsFurtherKnockOutsCountForTheHitman) {
 }
 
 TEST_F(AchievementRulesTest, ABallCountsAsASelfShotOnlyAfterItHasBeenAwayForAWhile) {
-    Play("level Standard 1");
-    const Vec2 feet = Scene::FindNamed("SelfshotArea")->Position();
+    Play("scene Pitch");
+    const Vec2 feet = Spawn(R"({"use": "Prefabs/Player/Kicker", "at": [-4, -5]})").Position();
+    Wait(0.1);
+    OnInputEnableChanged.Rise(true);
     const auto shootAtWall = [&](float distance) {
         Object& wall = Spawn(R"({"components": {"BoxCollider": {"size": [0.2, 1]}}})");
         wall.SetPosition(feet + Vec2(distance, 0.34f));
