@@ -17,7 +17,9 @@ protected:
 
     static AchievementsManager& Manager() { return *AchievementsManager::instance(); }
     static std::string Id(std::string_view key) { return fmt::format("gl.{}", key); }
-    static AchievementSaveData& RecordOf(std::string_view key) { return *Manager().GetAchievementSaveData(Id(key)); }
+    static AchievementSaveData& RecordOf(std::string_view key) {
+        return *Manager().GetAchievementSaveData(Id(key));
+    }
     static float Value(std::string_view key) { return RecordOf(key).completionValue; }
     static void Unlock(std::string_view key) { Manager().UnlockAchievement(Id(key)); }
     static PlayerData Saved() { return UserPreferences::instance()->LoadFromFile(); }

@@ -18,7 +18,8 @@ void AchievmentsButton::Describe(Type<AchievmentsButton>& type) {
     type.Field("spinner", &AchievmentsButton::spinner);
     type.State("rotateSpinner", &AchievmentsButton::rotateSpinner);
     type.Operation("OnButtonPressed", &AchievmentsButton::OnButtonPressed);
-    type.Operation("RefreshButtonOnAchievementsLoaded", &AchievmentsButton::RefreshButtonOnAchievementsLoaded);
+    type.Operation("RefreshButtonOnAchievementsLoaded",
+                   &AchievmentsButton::RefreshButtonOnAchievementsLoaded);
     type.Operation("ShowSpinnerAndHideNumbers", &AchievmentsButton::ShowSpinnerAndHideNumbers);
     type.Operation("HideSpinnerAndShowNumbers", &AchievmentsButton::HideSpinnerAndShowNumbers);
 }
@@ -35,7 +36,8 @@ void AchievmentsButton::OnStart() {
         ShowCount();
     } else {
         ShowSpinnerAndHideNumbers();
-        manager.OnAchievementsLoadedFromCloud.Add({this, &AchievmentsButton::RefreshButtonOnAchievementsLoaded});
+        manager.OnAchievementsLoadedFromCloud.Add(
+            {this, &AchievmentsButton::RefreshButtonOnAchievementsLoaded});
     }
 }
 
@@ -43,7 +45,8 @@ void AchievmentsButton::OnDisable() {
     StopAllRoutines();
     AchievementsManager& manager = *AchievementsManager::instance();
     manager.OnAchivementUnlock.Remove({this, &AchievmentsButton::RefreshButton});
-    manager.OnAchievementsLoadedFromCloud.Remove({this, &AchievmentsButton::RefreshButtonOnAchievementsLoaded});
+    manager.OnAchievementsLoadedFromCloud.Remove(
+        {this, &AchievmentsButton::RefreshButtonOnAchievementsLoaded});
 }
 
 void AchievmentsButton::OnButtonPressed() {
@@ -62,7 +65,8 @@ void AchievmentsButton::RefreshButtonOnAchievementsLoaded() {
 
 void AchievmentsButton::ShowCount() {
     const AchievementsManager& manager = *AchievementsManager::instance();
-    AchievmentsCountText->text = fmt::format("{}/{}", manager.GetUnlockedAchievementsCount(), manager.GetTotalAchievementsCount());
+    AchievmentsCountText->text =
+        fmt::format("{}/{}", manager.GetUnlockedAchievementsCount(), manager.GetTotalAchievementsCount());
 }
 
 void AchievmentsButton::ShowSpinnerAndHideNumbers() {

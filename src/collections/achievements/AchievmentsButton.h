@@ -7,7 +7,8 @@
 
 namespace gridlash {
 
-/// The main menu's way to the achievements. It shows how many are completed, or a spinner until that is known.
+/// The main menu's way to the achievements. It shows how many are completed, or a spinner until that is
+/// known.
 class AchievmentsButton : public Component {
 public:
     static void Describe(Type<AchievmentsButton>& type);

@@ -53,7 +53,8 @@ void TrophiesPanelController::Describe(Type<TrophiesPanelController>& type) {
 
 void TrophiesPanelController::OnCreate() {
     achievementsManager = AchievementsManager::instance();
-    achievementsProgressText->text = fmt::format("{}/{}", achievementsManager->GetUnlockedAchievementsCount(), achievementsManager->GetTotalAchievementsCount());
+    achievementsProgressText->text = fmt::format("{}/{}", achievementsManager->GetUnlockedAchievementsCount(),
+                                                 achievementsManager->GetTotalAchievementsCount());
     BuildShelves();
 
     maskTargetPosition = -maskTransform->GetMargins().rightTop.y;
@@ -93,11 +94,13 @@ void TrophiesPanelController::PanelTween(float fraction) {
 void TrophiesPanelController::ClosePanel() {
     AudioController::instance()->Play("snd_button");
     StopTweens();
-    StartTween(slideOut, &TrophiesPanelController::PanelTween, {this, &TrophiesPanelController::OnDisappearAnimationEnd});
+    StartTween(slideOut, &TrophiesPanelController::PanelTween,
+               {this, &TrophiesPanelController::OnDisappearAnimationEnd});
 }
 
 void TrophiesPanelController::ShowAchivementDesctiption(const std::string& id) {
-    const AchievementDefinition* definition = achievementsManager->achievementsLibrary->GetAchievementDefinition(id);
+    const AchievementDefinition* definition =
+        achievementsManager->achievementsLibrary->GetAchievementDefinition(id);
     const AchievementSaveData* data = achievementsManager->GetAchievementSaveData(id);
     if (!definition || !data) return;
 

@@ -12,7 +12,8 @@ void TrophiesShelf::OnCreate() {
     for (const TrophyButton* button : buttons) button->Owner().SetActive(false);
 }
 
-TrophyButton& TrophiesShelf::CreateButton(const AchievementDefinition& definition, const AchievementSaveData& data) {
+TrophyButton& TrophiesShelf::CreateButton(const AchievementDefinition& definition,
+                                          const AchievementSaveData& data) {
     TrophyButton& button = *buttons.at(nextButtonIndex++);
     button.Owner().SetActive(true);
     button.Initialize(definition, data);

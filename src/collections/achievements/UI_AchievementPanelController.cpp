@@ -69,7 +69,8 @@ void UI_AchievementPanelController::OnCreate() {
 }
 
 void UI_AchievementPanelController::OnEnable() {
-    GameActions::OnAchievementRewardClaimed.Add({this, &UI_AchievementPanelController::ClaimAchievementReward});
+    GameActions::OnAchievementRewardClaimed.Add(
+        {this, &UI_AchievementPanelController::ClaimAchievementReward});
     GameActions::OnCurrentCabinetCompleted.Add({this, &UI_AchievementPanelController::FinishCurrentCabinet});
 }
 
@@ -78,8 +79,10 @@ void UI_AchievementPanelController::OnStart() {
 }
 
 void UI_AchievementPanelController::OnDisable() {
-    GameActions::OnAchievementRewardClaimed.Remove({this, &UI_AchievementPanelController::ClaimAchievementReward});
-    GameActions::OnCurrentCabinetCompleted.Remove({this, &UI_AchievementPanelController::FinishCurrentCabinet});
+    GameActions::OnAchievementRewardClaimed.Remove(
+        {this, &UI_AchievementPanelController::ClaimAchievementReward});
+    GameActions::OnCurrentCabinetCompleted.Remove(
+        {this, &UI_AchievementPanelController::FinishCurrentCabinet});
 }
 
 void UI_AchievementPanelController::Initialize() {
@@ -93,7 +96,9 @@ void UI_AchievementPanelController::Initialize() {
 }
 
 void UI_AchievementPanelController::ShowTally() {
-    AchievementProgress->text = fmt::format("{}/{}", AchievementsManager::instance()->GetUnlockedAchievementsCount(), ListOfAchievements->achievementsList.size());
+    AchievementProgress->text =
+        fmt::format("{}/{}", AchievementsManager::instance()->GetUnlockedAchievementsCount(),
+                    ListOfAchievements->achievementsList.size());
 }
 
 void UI_AchievementPanelController::OnBackAction() {
@@ -109,7 +114,8 @@ void UI_AchievementPanelController::OnTabPressed(int tabIndex) {
 
     ShowTabLabel(*TabItem_0, IsOn(Tabs::Achievements));
     ShowTabLabel(*TabItem_1, IsOn(Tabs::Cabinets));
-    NoCabinetsHint->SetActive(IsOn(Tabs::Cabinets) && std::ranges::none_of(ListOfCabinets->cabinets, &CabinetData::IsCompleted));
+    NoCabinetsHint->SetActive(IsOn(Tabs::Cabinets) &&
+                              std::ranges::none_of(ListOfCabinets->cabinets, &CabinetData::IsCompleted));
     if (IsOn(Tabs::Cabinets)) {
         FillCabinetsTab();
     } else {
@@ -145,7 +151,8 @@ void UI_AchievementPanelController::FillCabinetsTab() {
 }
 
 UI_CabinetController& UI_AchievementPanelController::CreateCabinet(CabinetData& cabinet) {
-    const Template& prefab = cabinet.trophiesSlotCount > smallCabinetSlots ? BigCabinetPrefab : SmallCabinetPrefab;
+    const Template& prefab =
+        cabinet.trophiesSlotCount > smallCabinetSlots ? BigCabinetPrefab : SmallCabinetPrefab;
     auto& view = prefab.Create<UI_CabinetController>(InList());
     view.Initialize(cabinet);
     return view;
@@ -172,13 +179,16 @@ void UI_AchievementPanelController::ScrollViewMoved(Vec2) {
 }
 
 void UI_AchievementPanelController::CreateNextRows() {
-    const int end = std::min(currentSpawnedDefinitionIndex + rowsPerBatch, static_cast<int>(achievementDefinitions.size()));
-    while (currentSpawnedDefinitionIndex < end) CreateRow(*achievementDefinitions[currentSpawnedDefinitionIndex++]);
+    const int end = std::min(currentSpawnedDefinitionIndex + rowsPerBatch,
+                             static_cast<int>(achievementDefinitions.size()));
+    while (currentSpawnedDefinitionIndex < end)
+        CreateRow(*achievementDefinitions[currentSpawnedDefinitionIndex++]);
     BlockClaimsIfCabinetIsFull();
 }
 
 void UI_AchievementPanelController::CreateRow(const AchievementDefinition& definition) {
-    const AchievementSaveData* record = AchievementsManager::instance()->GetAchievementSaveData(definition.GPGSId);
+    const AchievementSaveData* record =
+        AchievementsManager::instance()->GetAchievementSaveData(definition.GPGSId);
     if (!record || record->isRewardClaimed) return;
 
     const Template* prefab = &LockedElementPrefab;

@@ -46,7 +46,8 @@ float UI_AchievementUnlocked::BackEaseOut(float p) {
 }
 
 void UI_AchievementUnlocked::OnCreate() {
-    AchievementsManager::instance()->OnAchivementUnlock.Add({this, &UI_AchievementUnlocked::AchievementUnlocked});
+    AchievementsManager::instance()->OnAchivementUnlock.Add(
+        {this, &UI_AchievementUnlocked::AchievementUnlocked});
 }
 
 void UI_AchievementUnlocked::OnDestroy() {
@@ -55,7 +56,8 @@ void UI_AchievementUnlocked::OnDestroy() {
     }
 }
 
-void UI_AchievementUnlocked::AchievementUnlocked(const AchievementSaveData&, const AchievementDefinition& definition) {
+void UI_AchievementUnlocked::AchievementUnlocked(const AchievementSaveData&,
+                                                 const AchievementDefinition& definition) {
     achievementsQueue.push(&definition);
     StartAchievementAnimation();
 }
@@ -66,7 +68,8 @@ void UI_AchievementUnlocked::StartAchievementAnimation() {
     achievementsQueue.pop();
 
     achievementImage->sprite = definition.trophyImage;
-    achievementNameText->text = LanguageController::instance()->GetStringWithNewLines(definition.titleSectionName());
+    achievementNameText->text =
+        LanguageController::instance()->GetStringWithNewLines(definition.titleSectionName());
     animCoroutine = StartRoutine(PlaySequence());
 }
 
@@ -113,7 +116,8 @@ Routine UI_AchievementUnlocked::ScaleLabel(Handle<Label> label, Vec2 from, Vec2 
 }
 
 Routine UI_AchievementUnlocked::PopTrophy() {
-    return Animate(imageDropDownTime, ElasticEaseOut, [this](float size) { achievementImage->Owner().SetLocalScale(Vec2(size)); });
+    return Animate(imageDropDownTime, ElasticEaseOut,
+                   [this](float size) { achievementImage->Owner().SetLocalScale(Vec2(size)); });
 }
 
 }  // namespace gridlash

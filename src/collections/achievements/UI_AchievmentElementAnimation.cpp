@@ -33,15 +33,18 @@ void UI_AchievmentElementAnimation::SlideOffPanel() {
     using Self = UI_AchievmentElementAnimation;
     // A small window has fewer pixels than its canvas has units, and the row has to clear both.
     const float offScreen = std::max(Screen::Size().x, Owner().GetInParents<Canvas>()->Size().x);
-    StartTween({ScalableContentRT->AnchoredPosition().x, offScreen, SlidingTime, SlidingDelay, Ease::InBack}, &Self::SlidingTween);
-    StartTween({elementHeight, foldedHeight, ScalingTime, ScalingDelay, Ease::InSine}, &Self::ScalingTween, {this, &Self::DestroyPanel});
+    StartTween({ScalableContentRT->AnchoredPosition().x, offScreen, SlidingTime, SlidingDelay, Ease::InBack},
+               &Self::SlidingTween);
+    StartTween({elementHeight, foldedHeight, ScalingTime, ScalingDelay, Ease::InSine}, &Self::ScalingTween,
+               {this, &Self::DestroyPanel});
 }
 
 void UI_AchievmentElementAnimation::SendTrophyOff(float time, float delay) {
     using Self = UI_AchievmentElementAnimation;
     const Object* slot = Scene::FindTagged(UI_CabinetController::nextSlotTag);
     if (!slot || !TrophyRT) return;
-    StartTween({TrophyRT->Position(), slot->Position(), time, delay, Ease::InBack}, &Self::TrophyTween, {this, &Self::DestroyTrophy});
+    StartTween({TrophyRT->Position(), slot->Position(), time, delay, Ease::InBack}, &Self::TrophyTween,
+               {this, &Self::DestroyTrophy});
 }
 
 }  // namespace gridlash

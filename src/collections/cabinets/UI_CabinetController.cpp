@@ -77,11 +77,13 @@ void UI_CabinetController::ClaimNewTrophy(const AchievementDefinition&) {
 UI_CabinetController::Look UI_CabinetController::LookOf(CabinetType type) const {
     switch (type) {
         case CabinetType::White:
-            return {FrontSpriteWhite, BackSpriteWhiteRedSteel, ProgressBackgroundColorWhite, WhiteHolderColor};
+            return {FrontSpriteWhite, BackSpriteWhiteRedSteel, ProgressBackgroundColorWhite,
+                    WhiteHolderColor};
         case CabinetType::Red:
             return {FrontSpriteRed, BackSpriteWhiteRedSteel, ProgressBackgroundColorRed, RedHolderColor};
         case CabinetType::Steel:
-            return {FrontSpriteSteel, BackSpriteWhiteRedSteel, ProgressBackgroundColorSteel, SteelHolderColor};
+            return {FrontSpriteSteel, BackSpriteWhiteRedSteel, ProgressBackgroundColorSteel,
+                    SteelHolderColor};
         case CabinetType::Wooden:
             return {FrontSpriteWooden, BackSpriteWooden, ProgressBackgroundColorWood, WoodHolderColor};
         case CabinetType::Default:
@@ -101,7 +103,8 @@ void UI_CabinetController::ShowFurniture() {
     ShowReward(skinToUnlock->lockedPreviewImage);
 
     for (int slot = 0; slot < cabinetData->trophiesSlotCount; ++slot) {
-        TrophySlotPrefab.Create<UI_TrophySlot>({.parent = TrophiesHolder}).SetVisual(cabinetData->cabinetType);
+        TrophySlotPrefab.Create<UI_TrophySlot>({.parent = TrophiesHolder})
+            .SetVisual(cabinetData->cabinetType);
     }
 }
 
@@ -121,7 +124,8 @@ void UI_CabinetController::PlaceTrophies() {
 
     for (int i = 0; i < currentTrophyId; ++i) {
         slots[i]->SetTag("Untagged");
-        const auto* definition = library.GetAchievementDefinition(cabinetData->saveData->achievementGPGSIds[i]);
+        const auto* definition =
+            library.GetAchievementDefinition(cabinetData->saveData->achievementGPGSIds[i]);
         if (!definition) continue;
         Image& image = slots[i]->Require<Image>();
         image.sprite = definition->trophyImage;

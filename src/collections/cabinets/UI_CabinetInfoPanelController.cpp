@@ -19,12 +19,16 @@ void UI_CabinetInfoPanelController::Describe(Type<UI_CabinetInfoPanelController>
 
 void UI_CabinetInfoPanelController::InitializePanel(const CabinetData& cabinetData) {
     BackManager::instance()->RegisterObject(this);
-    cabinetName->text = LanguageController::instance()->GetStringWithNewLinesAndSpaces(cabinetData.cabinetName);
+    cabinetName->text =
+        LanguageController::instance()->GetStringWithNewLinesAndSpaces(cabinetData.cabinetName);
 
     const AchievementsLibrary& library = *AchievementsManager::instance()->achievementsLibrary;
-    for (const std::string& id : cabinetData.saveData->achievementGPGSIds | std::views::take(cabinetData.trophiesSlotCount)) {
+    for (const std::string& id :
+         cabinetData.saveData->achievementGPGSIds | std::views::take(cabinetData.trophiesSlotCount)) {
         if (const AchievementDefinition* definition = library.GetAchievementDefinition(id)) {
-            achievementPreviewPrefab.Create<UI_AchievementElementController>({.parent = listOfAchievementsTransform}).Initialize(*definition);
+            achievementPreviewPrefab
+                .Create<UI_AchievementElementController>({.parent = listOfAchievementsTransform})
+                .Initialize(*definition);
         }
     }
 }

@@ -58,7 +58,8 @@ void CloudServiceTester::LoadGame() {
 }
 
 void CloudServiceTester::ShowSavedGames() {
-    Cloud().ShowSavedGames(savedGamesTitle, savedGamesShown, /*allowCreate=*/false, /*allowDelete=*/false, {});
+    Cloud().ShowSavedGames(savedGamesTitle, savedGamesShown, /*allowCreate=*/false, /*allowDelete=*/false,
+                           {});
 }
 
 void CloudServiceTester::ShowAchivements() {

@@ -3,9 +3,9 @@
 #include "frame/core/GameActions.h"
 #include "frame/levels/GameModeDataManager.h"
 #include "frame/levels/GameProgress.h"
+#include "gameplay/enemies/EnemiesShotWithOneBullet.h"
 #include "gameplay/goals/BallTarget.h"
 #include "gameplay/props/DestructibleBox.h"
-#include "gameplay/enemies/EnemiesShotWithOneBullet.h"
 #include "support/AchievementsTest.h"
 
 namespace gridlash {
@@ -25,7 +25,8 @@ protected:
     static Values Started(const AchievementRecords& records) {
         Values values;
         for (const auto& record : records) {
-            if (record->completionValue != 0) values[record->GPGSId.substr(Id("").size())] = record->completionValue;
+            if (record->completionValue != 0)
+                values[record->GPGSId.substr(Id("").size())] = record->completionValue;
         }
         return values;
     }
@@ -84,9 +85,11 @@ TEST_F(AchievementRulesTest, EachEventAdvancesItsOwnAchievementsAndSavesThem) {
         {skin(SkinPartType::Accessories), "trendsetter the_collector"},
         {skin(SkinPartType::Ball), "trendsetter the_collector storeroom_key"},
         {[&] {
-             UserPreferences::instance()->playerData.unlockedSkinsIds = {"Accessories_skin010", "Accessories_skin021", "Accessories_skin023"};
+             UserPreferences::instance()->playerData.unlockedSkinsIds = {
+                 "Accessories_skin010", "Accessories_skin021", "Accessories_skin023"};
              skin(SkinPartType::Accessories)();
-         }, "trendsetter the_collector deal_with_it"},
+         },
+         "trendsetter the_collector deal_with_it"},
         {std::ref(OnButtonPropPressed), "target_practice"},
         {std::ref(OnLeverSwitched), "strongman"},
         {std::ref(OnArmoredGuyUndressed), "you_cant_hide_from_me"},
@@ -144,8 +147,9 @@ TEST_F(AchievementRulesTest, WorldsAndModesAreCountedFromTheBestScores) {
     Win(GameMode::Puzzle, 1, 1);
     Win(GameMode::Grenades, 1, 2);
 
-    const Values expected{{"training_finished", 2}, {"journey", 1}, {"perfect_polished", 1}, {"gridlash", 1},
-                          {"tough_nut", 5}, {"puzzle_master", 1}, {"throwin_master", 2}};
+    const Values expected{{"training_finished", 2}, {"journey", 1},   {"perfect_polished", 1},
+                          {"gridlash", 1},          {"tough_nut", 5}, {"puzzle_master", 1},
+                          {"throwin_master", 2}};
     EXPECT_THAT(Started(Saved().achievements), testing::IsSupersetOf(expected));
 }
 
@@ -159,7 +163,8 @@ TEST_F(AchievementRulesTest, FewShotsAndPerfectGoalsAreRewarded) {
         {33, 1, 1, 2, WinCondition::Kill, "sharpshooter sniper"},
         {33, 2, 2, 2, WinCondition::Kill, ""},
         {6, 2, 1, 2, WinCondition::Kill, "better_than_creators"},
-        {6, 1, 1, 3, WinCondition::Goal, "good_attacker crowds_lover perfect_efficiency keep_your_nose_clean unstoppable"},
+        {6, 1, 1, 3, WinCondition::Goal,
+         "good_attacker crowds_lover perfect_efficiency keep_your_nose_clean unstoppable"},
     };
     for (const auto& [levelId, gold, used, stars, condition, keys] : cases) {
         Manager().ResetAll();

@@ -19,7 +19,8 @@ protected:
 
     static std::vector<std::string> Rows() {
         std::vector<std::string> names;
-        for (const auto* row : Scene::FindAll<UI_AchievementElementController>()) names.push_back(row->Owner().Name());
+        for (const auto* row : Scene::FindAll<UI_AchievementElementController>())
+            names.push_back(row->Owner().Name());
         return names;
     }
 
@@ -39,8 +40,9 @@ TEST_F(AchievementScreensTest, ClaimableRowsComeFirstThenTheNearestAndMoreFollow
     Open();
 
     EXPECT_EQ(TextOf("TallyText"), "3/75");
-    EXPECT_THAT(Rows(), ElementsAre("Achievement_Hattrick", "Achievement_Sniper", "Achievement_Dronehunter", "Achievement_Ricochet",
-                                    "Achievement_U19TeamMember", "Achievement_NaturalTalent"));
+    EXPECT_THAT(Rows(), ElementsAre("Achievement_Hattrick", "Achievement_Sniper", "Achievement_Dronehunter",
+                                    "Achievement_Ricochet", "Achievement_U19TeamMember",
+                                    "Achievement_NaturalTalent"));
     for (int batch = 2; batch <= 14; ++batch) {
         Scene::Find<ScrollView>()->SetVerticalPosition(0);
         Wait(0.1);
@@ -154,7 +156,8 @@ TEST_F(AchievementScreensTest, EachCategoryBeginsAShelfAndATrophyTellsWhatItIsFo
     Play("scene Trophies\nwait 1");
 
     std::vector<std::size_t> trophies;
-    for (const Object* item : Scene::FindNamed("Content")->Children()) trophies.push_back(item->GetAllInChildren<TrophyButton>().size());
+    for (const Object* item : Scene::FindNamed("Content")->Children())
+        trophies.push_back(item->GetAllInChildren<TrophyButton>().size());
     EXPECT_THAT(trophies, ElementsAre(0, 4, 1, 0, 2));
     EXPECT_EQ(TextOf("Percent"), "99%");
 

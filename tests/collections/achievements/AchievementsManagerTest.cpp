@@ -31,7 +31,8 @@ TEST_F(AchievementsManagerTest, ACompletionIsAnnouncedOnceAndThenNothingChanges)
     EXPECT_EQ(Value("a_good_start"), 6);
     EXPECT_EQ(ToJson(RecordOf("a_good_start")).Dump(), completed);
     EXPECT_EQ(JournalCount("cloud report " + id), 2);
-    EXPECT_THAT(journal, testing::IsSupersetOf({"cloud report " + id + " 40", "cloud report " + id + " 100"}));
+    EXPECT_THAT(journal,
+                testing::IsSupersetOf({"cloud report " + id + " 40", "cloud report " + id + " 100"}));
 }
 
 TEST_F(AchievementsManagerTest, TheMergeFillsGapsFromTheCloudAndReportsOnlyNewerProgress) {
@@ -43,7 +44,8 @@ TEST_F(AchievementsManagerTest, TheMergeFillsGapsFromTheCloudAndReportsOnlyNewer
     const std::string earlier = R"({"percent": 80, "reportedAt": 1000000000})";  // September 2001
     WriteTestFile(options.dataFolder / "cloud.json", fmt::format(R"({{"achievements": {{
         "gl.strongman": {0}, "gl.pinocchio": {0}, "gl.air_ace": {0}, "gl.unheard_of": {0},
-        "gl.hattrick": {{"percent": 33.333332}}, "gl.ricochet": {{"percent": 100}}}}}})", earlier));
+        "gl.hattrick": {{"percent": 33.333332}}, "gl.ricochet": {{"percent": 100}}}}}})",
+                                                                 earlier));
     options.settings.emplace_back("cloud=local");
     LaunchIntoEmptyScene();
 
@@ -69,7 +71,8 @@ TEST_F(AchievementsManagerTest, TheShippedAchievementsAreCompleteAndExactlyFillT
 
     std::vector<std::string> texts;
     for (const AchievementDefinition& definition : library.achievementsList) {
-        texts.insert(texts.end(), {definition.titleSectionName(), definition.descriptionSectionName(), definition.category});
+        texts.insert(texts.end(), {definition.titleSectionName(), definition.descriptionSectionName(),
+                                   definition.category});
         if (definition.valueToUnlock == 1) continue;
         EXPECT_THAT(LanguageController::instance()->GetString(definition.descriptionSectionName()),
                     HasSubstr(fmt::format(" {} ", definition.valueToUnlock)));
@@ -87,10 +90,13 @@ TEST_F(AchievementsManagerTest, ContradictoryContentStopsTheLaunchWithItsReason)
     const struct {
         std::string file, content, reason;
     } cases[] = {
-        {"CabinetsData", R"({"cabinets": [{"trophiesSlotCount": 1, "rewardSkinId": "Hat"}]})", "\"Hat\", is not a skin"},
+        {"CabinetsData", R"({"cabinets": [{"trophiesSlotCount": 1, "rewardSkinId": "Hat"}]})",
+         "\"Hat\", is not a skin"},
         {"CabinetsData", R"({"cabinets": [{"rewardSkinId": "Ball_skin000"}]})", "has no slots"},
-        {"AchievementsData", R"({"achievementsList": [{"GPGSId": "gl.sniper"}, {"GPGSId": "gl.sniper"}]})", "two achievements have the id"},
-        {"AchievementsData", R"({"achievementsList": [{"GPGSId": "gl.sniper", "valueToUnlock": 0}]})", "above 0"},
+        {"AchievementsData", R"({"achievementsList": [{"GPGSId": "gl.sniper"}, {"GPGSId": "gl.sniper"}]})",
+         "two achievements have the id"},
+        {"AchievementsData", R"({"achievementsList": [{"GPGSId": "gl.sniper", "valueToUnlock": 0}]})",
+         "above 0"},
     };
     for (const auto& [file, content, reason] : cases) {
         AddAsset(file + ".json", content);
