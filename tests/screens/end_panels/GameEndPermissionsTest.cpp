@@ -41,6 +41,7 @@ TEST_F(Pacing, RestartsCountAsGamesAndEveryThirdThenShowsAnAdvert) {
 
 TEST_F(Pacing, TheRatingIsAskedForFourTimes) {
     Launch();
+    Play("scene Empty");
     std::vector<int> asked;
     for (int game = 1; game <= 110; ++game) {
         Profile().completedGamesNumber = game;
