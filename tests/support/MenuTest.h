@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collections/achievements/AchievementsManager.h"
 #include "engine/ui/Label.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
@@ -15,6 +16,7 @@ protected:
         // The profile is loaded in its holder's first frame.
         UserPreferences::instance();
         Wait(0.1);
+        AchievementsManager::instance()->Initialize();
         Profile().RODOAccepted = true;
     }
 
