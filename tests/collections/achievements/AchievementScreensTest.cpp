@@ -116,7 +116,7 @@ TEST_F(AchievementScreensTest, SavedCabinetsThatFitNoContentAreShownAsFarAsTheyG
 TEST_F(AchievementScreensTest, CompletionsAreToastedOneAfterAnother) {
     LaunchIntoEmptyScene();
     Template("Prefabs/UI/Achievements/Toast").Create();
-    const RectTransform& banner = Scene::FindNamed("Banner")->Require<RectTransform>();
+    const RectTransform& banner = Scene::FindNamed("ToastBanner")->Require<RectTransform>();
     const Vec2 hidden = banner.AnchoredPosition();
     for (const auto* key : {"sniper", "hitman", "journey"}) Unlock(key);
 
