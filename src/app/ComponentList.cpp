@@ -22,6 +22,12 @@
 #include "collections/loot_boxes/LootBoxesManager.h"
 #include "collections/skins/SkinsManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "collections/skins/SkinsMenu.h"
+#include "collections/skins/SkinButton.h"
+#include "collections/skins/SkinTypeButton.h"
+#include "collections/skins/SkinLotteryButton.h"
+#include "collections/skins/SkinsButton.h"
+#include "collections/skins/UI_CabinetRewardPanelController.h"
 #include "frame/audio/AudioController.h"
 #include "frame/audio/PlaySound.h"
 #include "frame/audio/SoundController.h"
@@ -411,6 +417,14 @@ void RegisterGameComponents() {
     Add<UI_WatchAdButton>();
 
     // Skins
+    Add<SkinsMenu>();
+    Add<SkinsPanelCloseButtonNotchAdjustment>();
+    Add<SkinButton>();
+    Add<SkinTypeButton>();
+    Add<SkinLotteryButton>();
+    Add<SkinsButton>();
+    Add<SkinsButtonMainMenu>();
+    Add<UI_CabinetRewardPanelController>();
     Add<SkinsManager>();
 
     // Achievements and cabinets

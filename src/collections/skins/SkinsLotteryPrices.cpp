@@ -15,7 +15,7 @@ void SkinsLotteryPrices::Describe(Type<SkinsLotteryPrices>& type) {
 
 const std::vector<int>& SkinsLotteryPrices::GetPricesForType(SkinPartType skinPartType) const {
     const auto found = std::ranges::find(skinsLotteryPrices, skinPartType, &SkinTypePrices::skinPartType);
-    if (found == skinsLotteryPrices.end()) {
+    if (found == skinsLotteryPrices.end() || found->prices.empty()) {
         throw ContentError("the skin lottery has no prices for {}", NameOf(skinPartType));
     }
     return found->prices;

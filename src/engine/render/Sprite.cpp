@@ -78,6 +78,10 @@ Vec2 Sprite::Size() const {
     return Content().drawing ? Content().drawing->size : Content().texture.Size();
 }
 
+Vec2 Sprite::WorldSize() const {
+    return Size() / (Content().drawing ? Content().drawing->density : pixelsPerUnit);
+}
+
 Vec2 Sprite::Pivot() const {
     return Content().pivot;
 }

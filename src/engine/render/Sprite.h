@@ -10,7 +10,7 @@
 
 namespace gridlash {
 
-/// Pixels of a picture to one unit of the world. In the UI a pixel is a unit.
+/// Pixels of a picture to one unit of the world, unless it says otherwise. In the UI a pixel is a unit.
 constexpr float pixelsPerUnit = 100;
 
 /// The rim of a picture that keeps its size when the picture is sliced or tiled, in pixels.
@@ -48,7 +48,7 @@ public:
 
     /// In pixels.
     Vec2 Size() const;
-    Vec2 WorldSize() const { return Size() / pixelsPerUnit; }
+    Vec2 WorldSize() const;
 
     /// Width over height; 1 for an empty sprite.
     float Aspect() const { return picture ? Size().x / Size().y : 1; }

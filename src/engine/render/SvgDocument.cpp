@@ -19,6 +19,8 @@ SvgDocument::SvgDocument(std::string content)
         const auto fractions = Numbers("data-pivot", 2);
         pivot = {fractions[0], fractions[1]};
     }
+    if (Attribute("data-pixels-per-unit")) density = Numbers("data-pixels-per-unit", 1)[0];
+    if (density <= 0) throw ContentError("\"data-pixels-per-unit\" must be above 0");
     if (Attribute("data-border")) {
         const auto sides = Numbers("data-border", 4);
         border = {sides[0], sides[1], sides[2], sides[3]};

@@ -10,7 +10,7 @@ namespace gridlash {
 /// An SVG file whose root has been read; the drawing itself is parsed only when pixels are wanted.
 class SvgDocument {
 public:
-    /// A root without a size, or with a malformed pivot or border, is a ContentError.
+    /// A root without a size, or with a malformed pivot, border or density, is a ContentError.
     explicit SvgDocument(std::string text);
 
     /// Stretches the drawing over exactly that many pixels.
@@ -19,6 +19,9 @@ public:
     Vec2 size{0};
     Vec2 pivot{0.5f};
     Border border;
+
+    /// Its pixels to one unit of the world.
+    float density = pixelsPerUnit;
 
 private:
     std::optional<std::string_view> Attribute(std::string_view name) const;

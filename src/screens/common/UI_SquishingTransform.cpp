@@ -15,7 +15,7 @@ void UI_SquishingTransform::Describe(Type<UI_SquishingTransform>& type) {
 
 void UI_SquishingTransform::OnStart() {
     startingScale = targetTransform->LocalScale();
-    StartRoutine(SquishForever());
+    StartSquishing();
 }
 
 Routine UI_SquishingTransform::SquishForever() {

@@ -9,6 +9,9 @@ class UI_SquishingTransform : public Component {
 public:
     static void Describe(Type<UI_SquishingTransform>& type);
 
+    /// It does so by itself at its start; each call adds a round of squashes.
+    void StartSquishing() { StartRoutine(SquishForever()); }
+
     /// A squash is followed by its release.
     void SquishSkinButton(bool squish);
 

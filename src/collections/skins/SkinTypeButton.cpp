@@ -1,0 +1,41 @@
+#include "collections/skins/SkinTypeButton.h"
+
+#include "collections/skins/SkinsMenu.h"
+#include "frame/audio/AudioController.h"
+
+namespace gridlash {
+namespace {
+
+constexpr float openTabScale = 1.2f;
+
+}  // namespace
+
+void SkinTypeButton::Describe(Type<SkinTypeButton>& type) {
+    type.Field("skinsMenu", &SkinTypeButton::skinsMenu);
+    type.Field("skinType", &SkinTypeButton::skinType);
+    type.Field("TagImage", &SkinTypeButton::TagImage);
+    type.Field("IconImage", &SkinTypeButton::IconImage);
+    type.Field("basicTab", &SkinTypeButton::basicTab);
+    type.Field("pressedTab", &SkinTypeButton::pressedTab);
+    type.Field("basicColor", &SkinTypeButton::basicColor);
+    type.Field("activeColor", &SkinTypeButton::activeColor);
+    type.State("previousState", &SkinTypeButton::previousState);
+    type.Operation("ButtonPressed", &SkinTypeButton::ButtonPressed);
+    type.Operation("SetActiveState", &SkinTypeButton::SetActiveState);
+}
+
+void SkinTypeButton::ButtonPressed() {
+    skinsMenu->ActivateButtonSetsForType(skinType);
+    AudioController::instance()->Play("snd_button");
+}
+
+void SkinTypeButton::SetActiveState(bool pressed) {
+    if (pressed == previousState) return;
+    previousState = pressed;
+    button->interactable = !pressed;
+    TagImage->sprite = pressed ? pressedTab : basicTab;
+    IconImage->color = pressed ? activeColor : basicColor;
+    Owner().SetLocalScale(Vec2(pressed ? openTabScale : 1));
+}
+
+}  // namespace gridlash

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include "collections/skins/SkinsList.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "frame/core/BackManager.h"
+#include "screens/common/SlidingPanel.h"
+
+namespace gridlash {
+
+class BallSpriteAdjuster;
+class CharacterSkin;
+class SkinButton;
+class SkinLotteryButton;
+class SkinsManager;
+class SkinTypeButton;
+
+/// The wardrobe: a tab of tiles for each part type, to try skins on, buy them and wear them.
+/// It dresses the character view of the open scene.
+class SkinsMenu : public SlidingPanel, public IBackAction {
+public:
+    static void Describe(Type<SkinsMenu>& type);
+
+    SkinsMenu() : SlidingPanel(Side::Left) {}
+
+    /// Opens that tab, and takes off whatever was only tried on.
+    void ActivateButtonSetsForType(SkinPartType type);
+
+    /// Moves the selection to that tile.
+    void SkinButtonPressed(SkinButton& button);
+    void EquipSkin(SkinData& data);
+    void SkinPreview(SkinData& skinData);
+
+    /// Buys the skin that was last tried on.
+    void BuyAnEquipSkin();
+    void BuyButtonPressed() { BuyAnEquipSkin(); }
+
+    /// These two do nothing for a skin that is not on the open tab.
+    void ScrollViewToSkin(const SkinData& scrollTo);
+    void RefreshSelectedSkin(const SkinData& refreshTarget, bool equip);
+
+    void OnBackAction() override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+    void AnimatePanel(bool goesIn) override;
+    void FadingTween(float alpha) override;
+    void ScrollingTween(Vec2 position) { content->SetAnchoredPosition(position); }
+
+    void ShowTile(SkinData& skin);
+    SkinButton& TakeTile();
+    SkinButton* FindTile(const SkinData& skin) const;
+    void RefreshTiles();
+    void RefreshCoins();
+    void OfferChosenSkin();
+    void UndoTryOn();
+
+    Template skinButtonPrefab;
+    Handle<RectTransform> content;
+    Handle<Object> skinsButtonsHolder;
+    Handle<Object> achievementSkinsButtonsHolder;
+    Handle<SkinLotteryButton> lotteryButton;
+    std::vector<Handle<SkinTypeButton>> skinTypeButtons;
+    Handle<Object> achievementLabel;
+    Handle<CanvasGroup> BackButton;
+    Handle<Label> CoinsText;
+    Handle<Button> buyButton;
+    Handle<Label> buyPriceText;
+
+    /// Stands in for the buy button while a cabinet's reward is tried on.
+    Handle<Object> rewardHint;
+
+    Handle<CharacterSkin> characterSkin;
+    Handle<BallSpriteAdjuster> ballSkin;
+    Handle<SkinsManager> skinsManager;
+    SkinsByType skinsPartDictionary;
+    SkinData* chosenSkinData = nullptr;
+
+    /// The pool of tiles; the first `buttonsPoolPosition` are in use.
+    std::vector<Handle<SkinButton>> skinButtons;
+    int buttonsPoolPosition = 0;
+    Handle<SkinButton> previousSelected;
+};
+
+/// Moves the wardrobe's close button away from the rounded corner of a screen with a notch.
+class SkinsPanelCloseButtonNotchAdjustment : public Component {
+    void OnCreate() override;
+};
+
+}  // namespace gridlash
