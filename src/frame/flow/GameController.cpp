@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collections/skins/SkinsButton.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/Globals.h"
@@ -151,6 +152,7 @@ void GameController::SetUpLevel() {
     levelBackground->SetBackground(Level().worldId);
     GameActions::OnLevelLoaded(*data);
     characterController = Scene::Find<CharacterController>();
+    if (CurrentLevelID() >= GameRoomUI().showSkinsAfterLevel) GameRoomUI().skinsButton->Owner().SetActive(true);
 }
 
 void GameController::SetUpScreen() {

@@ -1,10 +1,13 @@
 #include "screens/level/GameRoomUIController.h"
 
+#include "collections/skins/SkinsButton.h"
+
 namespace gridlash {
 
 void GameRoomUIController::Describe(Type<GameRoomUIController>& type) {
     type.Extends<LevelScreen>();
     type.Field("BulletsAndStatusList", &GameRoomUIController::BulletsAndStatusList);
+    type.Field("skinsButton", &GameRoomUIController::skinsButton);
     type.Field("showSkinsAfterLevel", &GameRoomUIController::showSkinsAfterLevel);
 }
 

@@ -6,6 +6,8 @@
 
 namespace gridlash {
 
+class SkinsButton;
+
 /// The screen of the level scene. It must be created before the level controller, which fills it.
 class GameRoomUIController : public LevelScreen {
 public:
@@ -15,6 +17,8 @@ public:
     void InitializeStatusBar(GameMode gameMode, int levelsInSequence, int levelNumber);
 
     UI_LevelStatusList* LevelStatus() const { return levelStatus; }
+
+    Handle<SkinsButton> skinsButton;
 
     /// The first level, by absolute id, that shows the skins button.
     int showSkinsAfterLevel = 9;

@@ -1,0 +1,220 @@
+#include "collections/skins/SkinButton.h"
+#include "collections/skins/SkinsManager.h"
+#include "collections/skins/SkinsMenu.h"
+#include "collections/skins/UI_CabinetRewardPanelController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/LayoutGroup.h"
+#include "frame/core/GameActions.h"
+#include "frame/profile/PlayerCurrency.h"
+#include "gameplay/player/CharacterSkin.h"
+#include "services/adverts/AdsController.h"
+#include "support/UiTest.h"
+
+namespace gridlash {
+namespace {
+
+using testing::ElementsAre;
+
+/// The real screen on a small catalogue: five balls, listed out of price order, and two haircuts.
+class WardrobeTest : public UiTest {
+protected:
+    void SetUp() override {
+        AddList("Ball", {Skin("Ball", "skin000", R"("isDefault": true)"), Skin("Ball", "skin003", R"("price": 900)"),
+                         Skin("Ball", "skin002", R"("price": 300)"), Skin("Ball", "skin001", R"("price": 300)"),
+                         Skin("Ball", "skin101", R"("isAchievementReward": true)")});
+        AddList("Hair", {Skin("Hair", "skin000", R"("isDefault": true)"), Skin("Hair", "skin001", R"("price": 300)")});
+        AddAsset("SkinResources/SkinsList.json", R"({"skinTypes": ["SkinResources/Ball", "SkinResources/Hair"]})");
+        AddAsset("SkinResources/LotteryPrices.json", R"({"skinsLotteryPrices": [
+            {"skinPartType": "Body", "prices": [1]}, {"skinPartType": "Hair", "prices": [100]},
+            {"skinPartType": "Facial", "prices": []}, {"skinPartType": "Ball", "prices": [1, 100, 150]}]})");
+        UiTest::SetUp();
+        Template("Prefabs/Player/CharacterView").Create();
+    }
+
+    static std::string Skin(std::string_view type, std::string_view name, std::string_view rest) {
+        return fmt::format(R"({{"name": "{1}", "id": "{0}_{1}", "type": "{0}", {2},
+                               "unlockedPreviewImage": "Pictures/Skins/Ball/{1}"}})", type, name, rest);
+    }
+
+    void AddList(const std::string& type, const std::vector<std::string>& skins) {
+        AddAsset("SkinResources/" + type + ".json",
+                 fmt::format(R"({{"skinPartType": "{}", "skins": [{}]}})", type, fmt::join(skins, ",")));
+    }
+
+    void Open(const std::string& tab, int coins) {
+        PlayerCurrency::SetMoney(coins);
+        Template("Prefabs/UI/SkinsPanel/SkinsPanel").Create();
+        Play("wait 0.5\ntap " + tab + "Tab\nwait 0.5");
+    }
+
+    void TapTile(const std::string& skin) { Play("tap \"Skin Button " + skin + "\""); }
+    void Draw() { Play("tap Lottery\ntap Later\ngone UI_CabinetRewardPanelController"); }
+
+    static std::vector<std::string> Tiles(std::string_view holder) {
+        std::vector<std::string> names;
+        for (const SkinButton* tile : Named(holder).GetAllInChildren<SkinButton>()) names.push_back(tile->GetSkinData().name);
+        return names;
+    }
+
+    static std::string LookOf(const std::string& skin) { return Scene::FindNamed("Skin Button " + skin)->Require<Image>().sprite.Name(); }
+    static std::string ShownBall() { return On<SpriteRenderer>("ViewBall").sprite.Name(); }
+    static std::string ShownHair() { return On<SkeletonAnimation>("ViewFigure").Attachment("head"); }
+    static SkinData& Data(std::string_view id) { return *SkinsManager::instance()->GetSkinData(id); }
+    static long OwnedCount() { return std::ranges::count_if(SkinsManager::instance()->skins, &SkinData::isUnlocked); }
+};
+
+TEST_F(WardrobeTest, ATabListsItsSkinsByPriceWithTheRewardsApart) {
+    Open("Ball", 0);
+    EXPECT_THAT(Tiles("Ordinary"), ElementsAre("skin000", "skin002", "skin001", "skin003"));
+    EXPECT_THAT(Tiles("Rewards"), ElementsAre("skin101"));
+    EXPECT_TRUE(Named("RewardsHeading").IsActive());
+    EXPECT_FALSE(On<Button>("BallTab").interactable);
+
+    Play("tap HairTab");
+    EXPECT_THAT(Tiles("Ordinary"), ElementsAre("skin000", "skin001"));
+    EXPECT_THAT(Tiles("Rewards"), ElementsAre());
+    EXPECT_FALSE(Named("RewardsHeading").IsActive());
+    EXPECT_TRUE(On<Button>("BallTab").interactable);
+    EXPECT_EQ(Named("Content").GetAllInChildren<SkinButton>(true).size(), 5u);
+}
+
+TEST_F(WardrobeTest, ASkinThatWasOnlyTriedOnComesOffAgain) {
+    std::vector<bool> input;
+    GameActions::OnInputEnableChanged.Register({this, [&](bool on) { input.push_back(on); }});
+    Open("Hair", 500);
+    TapTile("skin001");
+    EXPECT_EQ(ShownHair(), "skin001/head_001");
+    EXPECT_EQ(LookOf("skin001"), "TileSelected");
+
+    Play("tap BallTab");
+    EXPECT_EQ(ShownHair(), "skin000/head_000");
+    EXPECT_FALSE(Named("Buy").IsActive());
+
+    TapTile("skin002");
+    EXPECT_EQ(ShownBall(), "skin002");
+    Play("back\ngone SkinsMenu 1");
+    EXPECT_EQ(ShownBall(), "skin000");
+    EXPECT_THAT(input, ElementsAre(false, true));
+}
+
+TEST_F(WardrobeTest, OnlyAnOrdinarySkinThatIsNotOwnedCanBeBought) {
+    Open("Ball", 300);
+    On<SkinButton>("Skin Button skin101").ButtonPressed();
+    EXPECT_FALSE(Named("Buy").IsActive());
+
+    TapTile("skin003");
+    EXPECT_EQ(On<Label>("BuyPrice").text, "900");
+    Scene::Find<SkinsMenu>()->BuyButtonPressed();
+    EXPECT_FALSE(Data("Ball_skin003").isUnlocked);
+
+    TapTile("skin001");
+    Play("tap Buy");
+    EXPECT_EQ(On<Label>("Coins").text, "0");
+    EXPECT_FALSE(Named("Buy").IsActive());
+    EXPECT_EQ(LookOf("skin001"), "TileEquipped");
+    EXPECT_EQ(LookOf("skin000"), "TileOwned");
+    EXPECT_EQ(LookOf("skin003"), "TileBasic");
+
+    TapTile("skin000");
+    EXPECT_EQ(SkinsManager::instance()->EquippedBall().name, "skin000");
+    EXPECT_EQ(LookOf("skin001"), "TileOwned");
+}
+
+TEST_F(WardrobeTest, DrawsGetDearerAndEndWithTheLastOrdinarySkin) {
+    Open("Ball", 1000);
+    for (const int coinsLeft : {900, 750, 600}) {
+        Draw();
+        EXPECT_EQ(PlayerCurrency::Money(), coinsLeft);
+    }
+    EXPECT_EQ(OwnedCount(), 5);
+    EXPECT_FALSE(Data("Ball_skin101").isUnlocked);
+    EXPECT_FALSE(Named("Lottery").IsActive());
+    EXPECT_EQ(SkinsManager::instance()->EquippedBall().name, "skin000");
+    EXPECT_EQ(JournalCount("analytics design SkinBought With Coins"), 3);
+}
+
+TEST_F(WardrobeTest, ASkinThatWasJustBoughtCannotBeDrawn) {
+    Open("Hair", 1000);
+    TapTile("skin001");
+    Play("tap Buy");
+    EXPECT_FALSE(Named("Lottery").IsActive());
+}
+
+TEST_F(WardrobeTest, WithoutTheCoinsADrawTakesAnAdvert) {
+    Open("Ball", 99);
+    EXPECT_FALSE(On<Button>("Lottery").interactable);
+
+    AdsController::instance()->InitializeAds();
+    Play("wait 1\ntap HairTab");
+    EXPECT_EQ(On<Label>("Price").text, "AD");
+    Play("tap Lottery\nuntil CloseAdvert");
+    EXPECT_TRUE(Data("Hair_skin001").isUnlocked);
+    EXPECT_EQ(PlayerCurrency::Money(), 99);
+
+    Play("tap CloseAdvert\ntap PutOn\ngone UI_CabinetRewardPanelController");
+    EXPECT_EQ(ShownHair(), "skin001/head_001");
+    EXPECT_EQ(LookOf("skin001"), "TileEquipped");
+}
+
+TEST_F(WardrobeTest, BackClosesThePrizeFirstAndTheListScrollsToIt) {
+    for (const char* id : {"Ball_skin001", "Ball_skin002"}) Data(id).isUnlocked = true;
+    Open("Ball", 150);
+    On<GridLayout>("Ordinary").columns = 1;
+    Play("tap Lottery\nwait 0.5\nback\ngone UI_CabinetRewardPanelController 1\nwait 1");
+    ASSERT_TRUE(Scene::Find<SkinsMenu>());
+    EXPECT_NEAR(RectOf("Content").AnchoredPosition().y, -150 - RectOf("Skin Button skin003").AnchoredPosition().y, 1);
+}
+
+TEST_F(WardrobeTest, APartTypeWithoutLotteryPricesIsAContentError) {
+    Open("Ball", 0);
+    EXPECT_THROW(Scene::Find<SkinsMenu>()->ActivateButtonSetsForType(SkinPartType::Facial), ContentError);
+}
+
+TEST_F(WardrobeTest, ACabinetsRewardIsPutOnWithoutTheWardrobe) {
+    const CabinetData cabinet{.rewardSkinId = "Ball_skin101", .rewardNameSection = "Skins_Buy", .cabinetName = "SkinLottery_Draw"};
+    Template("Prefabs/UI/RewardPanel").Create<UI_CabinetRewardPanelController>().InitializePanel(cabinet);
+    EXPECT_EQ(On<Label>("Title/Text").text, "DRAW completed!");
+    EXPECT_EQ(On<Label>("PrizeName").text, "BUY");
+    Play("tap PutOn\ngone UI_CabinetRewardPanelController 1");
+    EXPECT_EQ(ShownBall(), "skin101");
+}
+
+TEST_F(WardrobeTest, TheLevelsButtonCountsSkinsAndLeavesAtTheFirstTouch) {
+    Show(R"({"use": "Prefabs/UI/SkinsPanel/LevelButton", "active": true})");
+    Wait(0.1);
+    SkinsManager::instance()->UnlockSkin(Data("Hair_skin001"), false);
+    EXPECT_EQ(On<Label>("Count").text, "1/7");
+
+    for (const double seconds : {0.3, 0.05}) {
+        GameActions::OnInput();
+        Wait(seconds);
+        EXPECT_EQ(RectOf("OpenSkins").AnchoredPosition().x, 400);
+    }
+}
+
+using ShippedSkinsTest = SceneTest;
+
+TEST_F(ShippedSkinsTest, EverySkinHasPicturesOfItsOwn) {
+    for (const SkinData* skin : SkinsManager::instance()->skins) {
+        if (skin->isDefault) continue;
+        SCOPED_TRACE(skin->id);
+        const std::string folder = fmt::format("Pictures/Skins/{}/{}", NameOf(skin->type), skin->name);
+        EXPECT_THAT(skin->unlockedPreviewImage.Path(), testing::StartsWith(folder));
+        EXPECT_TRUE(skin->price > 0 || skin->isAchievementReward);
+        if (skin->type == SkinPartType::Ball) {
+            EXPECT_NEAR(skin->unlockedPreviewImage.WorldSize().x, 0.64, 0.001);
+            continue;
+        }
+
+        Object& view = Template("Prefabs/Player/CharacterView").Create();
+        view.GetInChildren<CharacterSkin>()->EquipSkin(*skin);
+        std::string worn;
+        for (const char* slot : {"head", "mustache", "beard", "accesory_eyes", "accesory_back"}) {
+            worn += view.GetInChildren<SkeletonAnimation>()->Attachment(slot);
+        }
+        EXPECT_TRUE(skin->type == SkinPartType::Body ? bool(Sprite::Find(folder + "/torso")) : worn.find(skin->name + "/") != worn.npos);
+    }
+}
+
+}  // namespace
+}  // namespace gridlash
