@@ -134,6 +134,9 @@ void SkinsMenu::ShowTile(SkinData& skin) {
     tile.Initialize(*this, skin.type, skin);
     tile.Owner().SetParent(skin.isAchievementReward ? achievementSkinsButtonsHolder : skinsButtonsHolder, false);
     tile.Owner().SetAsLastSibling();
+
+    // Its old cell means nothing under another holder; the grid places it anew.
+    tile.Require<RectTransform>().SetAnchoredPosition({0, 0});
     if (skinsManager->IsEquipped(skin)) {
         tile.SetSelected(true);
         previousSelected = &tile;

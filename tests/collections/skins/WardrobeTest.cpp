@@ -1,4 +1,7 @@
+#include <set>
+
 #include "collections/skins/SkinButton.h"
+#include "collections/skins/SkinsButton.h"
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "collections/skins/UI_CabinetRewardPanelController.h"
@@ -6,6 +9,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "frame/core/GameActions.h"
 #include "frame/profile/PlayerCurrency.h"
+#include "gameplay/player/BallSpriteAdjuster.h"
+#include "gameplay/player/CharacterController.h"
 #include "gameplay/player/CharacterSkin.h"
 #include "services/adverts/AdsController.h"
 #include "support/UiTest.h"
@@ -192,7 +197,38 @@ TEST_F(WardrobeTest, TheLevelsButtonCountsSkinsAndLeavesAtTheFirstTouch) {
     }
 }
 
-using ShippedSkinsTest = SceneTest;
+using ShippedSkinsTest = UiTest;
+using WardrobeScriptTest = GameTest;
+
+TEST_F(WardrobeScriptTest, SkinsBoughtAndDrawnAreWornInALevelAfterARelaunch) {
+    const DriveResult shopping = Drive(ReadWholeFile(TestsFolder() / "scripts/wardrobe.txt"));
+    ASSERT_EQ(shopping.status, 0) << shopping.log;
+
+    Launch();
+    Play("level Standard 8");
+    EXPECT_FALSE(Scene::Find<SkinsButton>());
+    Play("level Standard 9");
+    const auto& player = *Scene::Find<CharacterController>()->Owner().GetInChildren<SkeletonAnimation>();
+    EXPECT_EQ(player.Attachment("head"), "skin001/head_001");
+    EXPECT_NE(player.Attachment("accesory_back"), "");
+    EXPECT_NE(Scene::Find<EquippedBallSprite>()->Require<SpriteRenderer>().sprite.Name(), "skin000");
+    Play("tap SkinsButton.OnButtonPressed\nuntil SkinsMenu");
+}
+
+TEST_F(ShippedSkinsTest, TilesNeverLandOnEachOther) {
+    Template("Prefabs/Player/CharacterView").Create();
+    auto& menu = Template("Prefabs/UI/SkinsPanel/SkinsPanelNotchAdjusted").Create<SkinsMenu>();
+    Wait(0.5);
+    for (const auto& [type, skins] : SkinsManager::instance()->GetSkinsSplitedByType()) {
+        menu.ActivateButtonSetsForType(type);
+        Wait(0.1);
+        std::set<std::pair<long, long>> places;
+        for (const SkinButton* tile : Scene::FindAll<SkinButton>()) {
+            places.emplace(std::lround(tile->Owner().Position().x), std::lround(tile->Owner().Position().y));
+        }
+        EXPECT_EQ(places.size(), skins.size()) << NameOf(type);
+    }
+}
 
 TEST_F(ShippedSkinsTest, EverySkinHasPicturesOfItsOwn) {
     for (const SkinData* skin : SkinsManager::instance()->skins) {
