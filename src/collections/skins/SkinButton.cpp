@@ -52,7 +52,8 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
 
 void SkinButton::RefreshImages() {
     ShowState();
-    previewImage->sprite = skinData->isUnlocked ? skinData->unlockedPreviewImage : skinData->lockedPreviewImage;
+    previewImage->sprite =
+        skinData->isUnlocked ? skinData->unlockedPreviewImage : skinData->lockedPreviewImage;
     previewImage->SetNativeSize();
 }
 

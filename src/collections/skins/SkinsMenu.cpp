@@ -78,7 +78,8 @@ void SkinsMenu::OnStart() {
         characterSkin = view->Owner().GetInChildren<CharacterSkin>();
     }
     ballSkin = Scene::Find<BallSpriteAdjuster>();
-    if (!characterSkin || !ballSkin) throw ContentError("the skins screen needs a character view in the scene");
+    if (!characterSkin || !ballSkin)
+        throw ContentError("the skins screen needs a character view in the scene");
 
     RefreshCoins();
     SetStartingAnimationValues();
@@ -132,7 +133,8 @@ void SkinsMenu::ShowTile(SkinData& skin) {
     SkinButton& tile = TakeTile();
     tile.Owner().SetName("Skin Button " + skin.name);
     tile.Initialize(*this, skin.type, skin);
-    tile.Owner().SetParent(skin.isAchievementReward ? achievementSkinsButtonsHolder : skinsButtonsHolder, false);
+    tile.Owner().SetParent(skin.isAchievementReward ? achievementSkinsButtonsHolder : skinsButtonsHolder,
+                           false);
     tile.Owner().SetAsLastSibling();
 
     // Its old cell means nothing under another holder; the grid places it anew.
@@ -224,8 +226,9 @@ void SkinsMenu::ScrollViewToSkin(const SkinData& scrollTo) {
     const Vec2 to{from.x, target};
 
     // The list owns this tween, so that a change of tab can stop it alone.
-    Tweens::Start(viewport.Owner(), {.time = scrollSeconds, .ease = Ease::InSine},
-                  {this, [this, from, to](float fraction) { ScrollingTween(LerpUnclamped(from, to, fraction)); }}, {});
+    Tweens::Start(
+        viewport.Owner(), {.time = scrollSeconds, .ease = Ease::InSine},
+        {this, [this, from, to](float fraction) { ScrollingTween(LerpUnclamped(from, to, fraction)); }}, {});
 }
 
 void SkinsMenu::RefreshSelectedSkin(const SkinData& refreshTarget, bool equip) {

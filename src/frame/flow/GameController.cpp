@@ -152,7 +152,8 @@ void GameController::SetUpLevel() {
     levelBackground->SetBackground(Level().worldId);
     GameActions::OnLevelLoaded(*data);
     characterController = Scene::Find<CharacterController>();
-    if (CurrentLevelID() >= GameRoomUI().showSkinsAfterLevel) GameRoomUI().skinsButton->Owner().SetActive(true);
+    if (CurrentLevelID() >= GameRoomUI().showSkinsAfterLevel)
+        GameRoomUI().skinsButton->Owner().SetActive(true);
 }
 
 void GameController::SetUpScreen() {

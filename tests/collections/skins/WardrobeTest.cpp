@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/ranges.h>
+
 #include "collections/skins/SkinButton.h"
 #include "collections/skins/SkinsButton.h"
 #include "collections/skins/SkinsManager.h"
@@ -24,21 +26,26 @@ using testing::ElementsAre;
 class WardrobeTest : public UiTest {
 protected:
     void SetUp() override {
-        AddList("Ball", {Skin("Ball", "skin000", R"("isDefault": true)"), Skin("Ball", "skin003", R"("price": 900)"),
-                         Skin("Ball", "skin002", R"("price": 300)"), Skin("Ball", "skin001", R"("price": 300)"),
-                         Skin("Ball", "skin101", R"("isAchievementReward": true)")});
-        AddList("Hair", {Skin("Hair", "skin000", R"("isDefault": true)"), Skin("Hair", "skin001", R"("price": 300)")});
-        AddAsset("SkinResources/SkinsList.json", R"({"skinTypes": ["SkinResources/Ball", "SkinResources/Hair"]})");
+        AddList("Ball",
+                {Skin("Ball", "skin000", R"("isDefault": true)"), Skin("Ball", "skin003", R"("price": 900)"),
+                 Skin("Ball", "skin002", R"("price": 300)"), Skin("Ball", "skin001", R"("price": 300)"),
+                 Skin("Ball", "skin101", R"("isAchievementReward": true)")});
+        AddList("Hair", {Skin("Hair", "skin000", R"("isDefault": true)"),
+                         Skin("Hair", "skin001", R"("price": 300)")});
+        AddAsset("SkinResources/SkinsList.json",
+                 R"({"skinTypes": ["SkinResources/Ball", "SkinResources/Hair"]})");
         AddAsset("SkinResources/LotteryPrices.json", R"({"skinsLotteryPrices": [
             {"skinPartType": "Body", "prices": [1]}, {"skinPartType": "Hair", "prices": [100]},
             {"skinPartType": "Facial", "prices": []}, {"skinPartType": "Ball", "prices": [1, 100, 150]}]})");
         UiTest::SetUp();
         Template("Prefabs/Player/CharacterView").Create();
+        Wait(0.1);
     }
 
     static std::string Skin(std::string_view type, std::string_view name, std::string_view rest) {
         return fmt::format(R"({{"name": "{1}", "id": "{0}_{1}", "type": "{0}", {2},
-                               "unlockedPreviewImage": "Pictures/Skins/Ball/{1}"}})", type, name, rest);
+                               "unlockedPreviewImage": "Pictures/Skins/Ball/{1}"}})",
+                           type, name, rest);
     }
 
     void AddList(const std::string& type, const std::vector<std::string>& skins) {
@@ -57,15 +64,20 @@ protected:
 
     static std::vector<std::string> Tiles(std::string_view holder) {
         std::vector<std::string> names;
-        for (const SkinButton* tile : Named(holder).GetAllInChildren<SkinButton>()) names.push_back(tile->GetSkinData().name);
+        for (const SkinButton* tile : Named(holder).GetAllInChildren<SkinButton>())
+            names.push_back(tile->GetSkinData().name);
         return names;
     }
 
-    static std::string LookOf(const std::string& skin) { return Scene::FindNamed("Skin Button " + skin)->Require<Image>().sprite.Name(); }
+    static std::string LookOf(const std::string& skin) {
+        return Scene::FindNamed("Skin Button " + skin)->Require<Image>().sprite.Name();
+    }
     static std::string ShownBall() { return On<SpriteRenderer>("ViewBall").sprite.Name(); }
     static std::string ShownHair() { return On<SkeletonAnimation>("ViewFigure").Attachment("head"); }
     static SkinData& Data(std::string_view id) { return *SkinsManager::instance()->GetSkinData(id); }
-    static long OwnedCount() { return std::ranges::count_if(SkinsManager::instance()->skins, &SkinData::isUnlocked); }
+    static long OwnedCount() {
+        return std::ranges::count_if(SkinsManager::instance()->skins, &SkinData::isUnlocked);
+    }
 };
 
 TEST_F(WardrobeTest, ATabListsItsSkinsByPriceWithTheRewardsApart) {
@@ -167,7 +179,8 @@ TEST_F(WardrobeTest, BackClosesThePrizeFirstAndTheListScrollsToIt) {
     On<GridLayout>("Ordinary").columns = 1;
     Play("tap Lottery\nwait 0.5\nback\ngone UI_CabinetRewardPanelController 1\nwait 1");
     ASSERT_TRUE(Scene::Find<SkinsMenu>());
-    EXPECT_NEAR(RectOf("Content").AnchoredPosition().y, -150 - RectOf("Skin Button skin003").AnchoredPosition().y, 1);
+    EXPECT_NEAR(RectOf("Content").AnchoredPosition().y,
+                -150 - RectOf("Skin Button skin003").AnchoredPosition().y, 1);
 }
 
 TEST_F(WardrobeTest, APartTypeWithoutLotteryPricesIsAContentError) {
@@ -176,7 +189,8 @@ TEST_F(WardrobeTest, APartTypeWithoutLotteryPricesIsAContentError) {
 }
 
 TEST_F(WardrobeTest, ACabinetsRewardIsPutOnWithoutTheWardrobe) {
-    const CabinetData cabinet{.rewardSkinId = "Ball_skin101", .rewardNameSection = "Skins_Buy", .cabinetName = "SkinLottery_Draw"};
+    const CabinetData cabinet{
+        .rewardSkinId = "Ball_skin101", .rewardNameSection = "Skins_Buy", .cabinetName = "SkinLottery_Draw"};
     Template("Prefabs/UI/RewardPanel").Create<UI_CabinetRewardPanelController>().InitializePanel(cabinet);
     EXPECT_EQ(On<Label>("Title/Text").text, "DRAW completed!");
     EXPECT_EQ(On<Label>("PrizeName").text, "BUY");
@@ -248,7 +262,8 @@ TEST_F(ShippedSkinsTest, EverySkinHasPicturesOfItsOwn) {
         for (const char* slot : {"head", "mustache", "beard", "accesory_eyes", "accesory_back"}) {
             worn += view.GetInChildren<SkeletonAnimation>()->Attachment(slot);
         }
-        EXPECT_TRUE(skin->type == SkinPartType::Body ? bool(Sprite::Find(folder + "/torso")) : worn.find(skin->name + "/") != worn.npos);
+        EXPECT_TRUE(skin->type == SkinPartType::Body ? bool(Sprite::Find(folder + "/torso"))
+                                                     : worn.find(skin->name + "/") != worn.npos);
     }
 }
 
