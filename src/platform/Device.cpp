@@ -45,6 +45,7 @@ Signal<bool> PauseChanged;
 
 void Start(const Setup& setup) {
     current = setup;
+    quitting = false;
     if (current.language.empty()) current.language = SystemLanguageCode();
     current.dataFolder = fs::absolute(setup.dataFolder.empty() ? UserDataFolder() : setup.dataFolder);
     if (!current.dataFolder.has_filename()) current.dataFolder = current.dataFolder.parent_path();

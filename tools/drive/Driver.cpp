@@ -114,6 +114,7 @@ void Driver::RunFrames(int count) {
         WebRequest::FinishAll();
         app.Update(1.0 / framesPerSecond);
         app.FinishFrame();
+        FrameEnded();
     }
 }
 

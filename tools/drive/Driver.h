@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "drive/ScriptLine.h"
+#include "engine/core/Signal.h"
 #include "frame/levels/GameMode.h"
 
 namespace gridlash {
@@ -47,6 +48,8 @@ public:
 
     /// Returns once the level takes shots, which is always the same number of frames after it was created.
     void OpenLevel(GameMode mode, int number);
+
+    Signal<> FrameEnded;
 
 private:
     void RunLine(ScriptLine& line);

@@ -4,13 +4,31 @@
 #include <fstream>
 #include <map>
 
+#include "collections/achievements/AchievementsEventHandler.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Template.h"
 #include "frame/levels/GameModeDataManager.h"
 #include "levels/Check.h"
 #include "levels/Forks.h"
 #include "levels/Sheet.h"
 
 namespace gridlash {
+namespace {
+
+/// Spares each of the thousands of plays of a search what has no say in the outcome: reading the same files
+/// again, and the achievements, which save the profile at every ricochet.
+void LightenPlays() {
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    for (const char* folder : {"Prefabs/Effects", "Prefabs/Shots"}) {
+        for (const std::string& path : Resources::List(folder, ".json"))
+            Template(path).Create({.parent = &shelf});
+    }
+    AchievementsEventHandler::instance()->Owner().Destroy();
+}
+
+}  // namespace
 
 LevelsTool::LevelsTool(const Options& options, Request asked)
     : request(std::move(asked)), driver(options, unusedOutput) {
@@ -59,6 +77,7 @@ bool LevelsTool::Check() {
 }
 
 bool LevelsTool::Solve() {
+    LightenPlays();
     return ForEachLevel([this](const LevelId& id) {
         const std::filesystem::path file = id.ScriptIn(request.solutions);
         SolveOptions options = request.solve;
@@ -81,6 +100,7 @@ bool LevelsTool::Solve() {
 }
 
 bool LevelsTool::Rate() {
+    LightenPlays();
     return ForEachLevel([this](const LevelId& id) {
         return fmt::format("{:.1f} %", 100 * RateLevel(driver, id, ProcessesPerLevel()));
     });

@@ -126,13 +126,8 @@ Vec2 Match::Turned(Vec2 target, float degrees) const {
     return aimOrigin + Rotated(target - aimOrigin, degrees);
 }
 
-void Match::RunFrame() {
-    Stepping();
-    driver.RunFrames(1);
-}
-
 void Match::Play(const Shot& shot) {
-    for (int frame = 0; frame < shot.framesBefore && !IsDecided(); ++frame) RunFrame();
+    for (int frame = 0; frame < shot.framesBefore && !IsDecided(); ++frame) driver.RunFrames(1);
     if (!IsDecided()) driver.Shoot(shot.target);
 }
 
@@ -145,7 +140,7 @@ int Match::Settle() {
     for (quietFrames = 0; quietFrames < Driver::FramesIn(quietSeconds) && !IsDecided(); ++quietFrames) {
         if (frames++ == Driver::FramesIn(longestShotSeconds)) break;
         if (GameController::GetGameModeBulletsExisting() > 0) quietFrames = 0;
-        RunFrame();
+        driver.RunFrames(1);
     }
     return frames;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "drive/Driver.h"
-#include "engine/core/Signal.h"
+#include "engine/core/Handle.h"
 #include "frame/levels/LevelData.h"
 #include "levels/Solution.h"
 
@@ -55,13 +55,9 @@ public:
     /// The first error that the game logged, if any.
     const std::string& LoggedError() const { return loggedError; }
 
-    /// Raised before each frame that this class runs.
-    Signal<> Stepping;
-
 private:
     void Listen();
     void Note(const std::string& event);
-    void RunFrame();
 
     Driver& driver;
     const LevelData* level = nullptr;

@@ -34,13 +34,13 @@ std::string DrawLevel(Driver& driver, const LevelId& id, const Solution& solutio
     Bitmap picture = TakeScreenshot();
     std::vector<Handle<Object>> shots;
     GameActions::OnPlayerShoot.Register({&match, [&](Object& shot) { shots.emplace_back(&shot); }});
-    match.Stepping.Add({&match, [&] {
-                            for (std::size_t index = 0; index < shots.size(); ++index) {
-                                if (shots[index])
-                                    Dot(picture, shots[index]->Position(),
-                                        shotColors[index % shotColors.size()]);
-                            }
-                        }});
+    driver.FrameEnded.Add({&match, [&] {
+                               for (std::size_t index = 0; index < shots.size(); ++index) {
+                                   if (shots[index])
+                                       Dot(picture, shots[index]->Position(),
+                                           shotColors[index % shotColors.size()]);
+                               }
+                           }});
     match.Play(solution);
     if (!solution.empty()) match.Settle();
     return {reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size() * sizeof(Pixel)};

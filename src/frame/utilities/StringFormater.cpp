@@ -14,7 +14,7 @@ constexpr int hour = 60 * minute;
 std::string Grouped(double wholeNumber) {
     constexpr int groupSize = 3;
     std::string digits = fmt::format("{:.0f}", std::abs(wholeNumber));
-    for (auto gap = std::ssize(digits) - groupSize; gap > 0; gap -= groupSize) digits.insert(gap, " ");
+    for (auto gap = std::ssize(digits) - groupSize; gap > 0; gap -= groupSize) digits.insert(gap, 1, ' ');
     return wholeNumber < 0 ? "-" + digits : digits;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "app/App.h"
+#include "platform/FramePacer.h"
+#include "platform/Window.h"
+
+namespace gridlash {
+
+class AudioOutput;
+
+/// The game in a window, with sound, on the real clock.
+class DesktopGame {
+public:
+    explicit DesktopGame(const Options& options);
+    ~DesktopGame();
+
+    /// Sleeps until a frame is due and runs it. False once the game has ended.
+    bool RunFrame();
+
+private:
+    std::unique_ptr<AudioOutput> audio;
+    App app;
+    Window window;
+    FramePacer pacer{FramePacer::Clock::now()};
+};
+
+}  // namespace gridlash

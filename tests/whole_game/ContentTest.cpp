@@ -1,0 +1,108 @@
+#include <set>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/Sprite.h"
+#include "frame/audio/AudioController.h"
+#include "frame/language/LanguageController.h"
+#include "support/GameTest.h"
+
+namespace gridlash {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+/// What lies between pairs of double quotes in the files of that kind.
+std::set<std::string> QuotedTexts(const char* folder, const char* extension, std::string_view after = "") {
+    std::set<std::string> texts;
+    const std::string opening = std::string(after) + '"';
+    for (const auto& entry : fs::recursive_directory_iterator(TestsFolder() / ".." / folder)) {
+        if (entry.path().extension() != extension) continue;
+        const std::string content = ReadWholeFile(entry.path());
+        for (std::size_t at = 0; (at = content.find(opening, at)) != std::string::npos;) {
+            at += opening.size();
+            const std::size_t end = content.find_first_of("\"\n", at);
+            texts.insert(content.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+    return texts;
+}
+
+/// Whole names only: not the formats and prefixes that code completes.
+bool IsComplete(const std::string& text) {
+    return text.find_first_of("{ ") == std::string::npos && !text.ends_with('_') && !text.ends_with('/');
+}
+
+class ContentTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.extraAssets.clear();
+        options.language = GetParam();
+        options.size = Vec2(90, 160);
+        Launch();
+        Wait(1);
+    }
+};
+
+TEST_P(ContentTest, EveryTemplateHasWhatItNames) {
+    // Asleep, a template has all its fields read and none of its code run, so pieces of screens load too.
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    int templates = 0;
+    for (const std::string& path : Resources::List("", ".json")) {
+        const Json json = Resources::ReadJson(path);
+        if (!json.Find("use") && !json.Find("components") && !json.Find("children")) continue;
+        ++templates;
+        try {
+            Template(path).Create({.parent = &shelf});
+        } catch (const ContentError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    EXPECT_GT(templates, 0);
+
+    for (Component* component : shelf.GetAllInChildren<Component>(true)) {
+        const std::string* key = component->FindField("sectionName").As<std::string>();
+        if (!key || key->empty() || component->GetType().Is("GetHomeAdsTranslatedText")) continue;
+        EXPECT_NE(LanguageController::instance()->GetString(*key), "") << component->Owner().Path();
+    }
+}
+
+TEST_P(ContentTest, EverySceneRunsAndDrawsWithoutComplaint) {
+    for (const std::string& path : Resources::List("Scenes", ".json")) {
+        driver->OpenScene(fs::path(path).filename());
+        Wait(2);
+        TakeScreenshot();
+        EXPECT_THAT(errors, IsEmpty()) << path;
+    }
+    EXPECT_FALSE(Logged("MISSING LANG"));
+}
+
+TEST_P(ContentTest, TheCodeNamesOnlyWhatIsShipped) {
+    std::set<std::string> texts = QuotedTexts("src", ".cpp");
+    texts.merge(QuotedTexts("src", ".h"));
+    texts.merge(QuotedTexts("assets", ".json"));
+    for (const std::string& text : texts) {
+        if (!IsComplete(text)) continue;
+        const bool isClip = text.starts_with("snd_") || text.starts_with("msc_");
+        EXPECT_TRUE(!isClip || AudioController::instance()->GetClip(text)) << text;
+        EXPECT_TRUE(!text.starts_with("Prefabs/") || Template(text).Exists()) << text;
+    }
+    for (const char* lookUp :
+         {"GetString(", "WithNewLines(", "WithSpaces(", "AndSpaces(", "GetRichString("}) {
+        for (const std::string& key : QuotedTexts("src", ".cpp", lookUp)) {
+            EXPECT_TRUE(!IsComplete(key) || !LanguageController::instance()->GetString(key).empty()) << key;
+        }
+    }
+    for (const std::string& path : Resources::List("Pictures", ".svg")) {
+        EXPECT_GT(Sprite::Load(path).Size().x, 0) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, ContentTest, testing::Values("en", "pl"),
+                         [](const auto& run) { return run.param; });
+
+}  // namespace
+}  // namespace gridlash

@@ -1,0 +1,73 @@
+#include "bench/Bench.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "drive/TemporaryFolder.h"
+#include "frame/core/GameActions.h"
+#include "frame/profile/UserPreferences.h"
+
+namespace gridlash::Bench {
+
+double Percentile(std::vector<double> samples, double percent) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(percent / 100 * static_cast<double>(samples.size() - 1)));
+}
+
+Driver& Game() {
+    struct Launched {
+        Launched() {
+            driver.WaitForLaunch();
+            // The sign-in's answer gives the profile a record for every achievement.
+            driver.Wait(1);
+            UserPreferences::instance()->playerData.RODOAccepted = true;
+        }
+
+        TemporaryFolder data;
+        std::ostringstream printed;
+        Driver driver{
+            {.dataFolder = data.Path(), .language = "en", .settings = {"adverts=none", "unlockAll=true"}},
+            printed};
+    };
+    static Launched game;
+    return game.driver;
+}
+
+std::vector<std::filesystem::path> LevelScripts() {
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SOLUTIONS_FOLDER)) {
+        if (entry.is_regular_file()) scripts.push_back(entry.path());
+    }
+    std::ranges::sort(scripts);
+    return scripts;
+}
+
+std::vector<double> Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame) {
+    std::ifstream file(script);
+    std::string line;
+    while (std::getline(file, line) && !line.starts_with("level ")) {
+    }
+    Game().RunScript(line);
+    if (afterFrame) afterFrame();
+
+    struct Stopwatch : Tracked {
+        std::vector<double> frames;
+        Clock::time_point frameStart = Clock::now();
+        bool won = false;
+    } watch;
+    GameActions::OnLevelFinished.Add(
+        {&watch, [&](const SinglePlayerGameData&, int, int) { watch.won = true; }});
+    Game().FrameEnded.Add({&watch, [&] {
+                               if (afterFrame) afterFrame();
+                               watch.frames.push_back(MillisecondsSince(watch.frameStart));
+                               watch.frameStart = Clock::now();
+                           }});
+    while (std::getline(file, line)) Game().RunScript(line);
+    constexpr double longestEnding = 20;
+    if (!Game().WaitFor([&] { return watch.won; }, longestEnding))
+        throw ScriptError(script.string() + " does not win");
+    return watch.frames;
+}
+
+}  // namespace gridlash::Bench

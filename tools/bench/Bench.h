@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "drive/Driver.h"
+
+namespace gridlash::Bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double percent);
+
+/// The one game of this process, launched at first use and given a full profile.
+Driver& Game();
+
+/// The winning script of each level.
+std::vector<std::filesystem::path> LevelScripts();
+
+/// Plays a level's script up to its win panel, and returns the work of each frame from the moment the level
+/// takes shots, in milliseconds. `afterFrame` counts as part of the frame.
+std::vector<double> Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame = {});
+
+/// What the process started by the start-up benchmark does: runs the game in a window and reports.
+int RunStartUpProbe();
+
+}  // namespace gridlash::Bench
