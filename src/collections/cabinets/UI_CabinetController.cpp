@@ -4,6 +4,7 @@
 #include "collections/cabinets/UI_CabinetInfoPanelController.h"
 #include "collections/cabinets/UI_TrophySlot.h"
 #include "collections/skins/SkinsManager.h"
+#include "collections/skins/UI_CabinetRewardPanelController.h"
 #include "engine/ui/Button.h"
 #include "frame/core/GameActions.h"
 #include "frame/language/LanguageController.h"
@@ -170,6 +171,7 @@ void UI_CabinetController::OnInfoPressed() {
 
 void UI_CabinetController::OnClaimPressed() {
     SkinsManager::instance()->UnlockSkin(*skinToUnlock, true);
+    cabinetRewardPanelPrefab.Create<UI_CabinetRewardPanelController>().InitializePanel(*cabinetData);
     GameActions::OnCurrentCabinetCompleted();
 }
 

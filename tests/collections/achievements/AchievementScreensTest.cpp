@@ -1,6 +1,7 @@
 #include "collections/achievements/TrophiesShelf.h"
 #include "collections/achievements/UI_AchievementElementController.h"
 #include "collections/achievements/UI_AchievementPanelController.h"
+#include "collections/skins/SkinsManager.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "support/AchievementsTest.h"
 
@@ -88,7 +89,7 @@ TEST_F(AchievementScreensTest, EveryRewardCanBeClaimedAndTheLastCabinetFinished)
     for (const CabinetData& cabinet : cabinets) {
         for (int slot = 0; slot < cabinet.trophiesSlotCount; ++slot) Play("tap ClaimButton\nwait 0.8");
         EXPECT_TRUE(&cabinet == &cabinets.back() || !CanClaim());
-        Play("tap ClaimCabinetButton\nwait 0.5");
+        Play("tap ClaimCabinetButton\nwait 0.5\nback\ngone UI_CabinetRewardPanelController");
         EXPECT_THAT(Saved().unlockedSkinsIds, testing::Contains(cabinet.rewardSkinId));
     }
     EXPECT_TRUE(Scene::FindNamed("AllDone"));
@@ -98,6 +99,23 @@ TEST_F(AchievementScreensTest, EveryRewardCanBeClaimedAndTheLastCabinetFinished)
     Play("tap CabinetsTab");
     EXPECT_EQ(Scene::FindAll<UI_CabinetController>().size(), cabinets.size());
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(AchievementScreensTest, TrophiesWonByPlayFillACabinetWhoseSkinIsWornAfterARelaunch) {
+    std::string script = "tap RODOInfoPanelController.OnAgreeButtonPressed\n";
+    for (int level = 1; level <= 5; ++level) {
+        script += ReadWholeFile(TestsFolder() / fmt::format("solutions/Standard/{}.txt", level));
+        script += "\nuntil UI_WinPanel 20\n";
+    }
+    const DriveResult play =
+        Drive(script + ReadWholeFile(TestsFolder() / "scripts/first_cabinet.txt"), "--journal");
+    ASSERT_EQ(play.status, 0) << play.log;
+    EXPECT_THAT(play.out, testing::HasSubstr("sound snd_achievement"));
+
+    Launch();
+    EXPECT_EQ(SkinsManager::instance()->EquippedBall().id, "Ball_skin101");
+    Play("tap AchievementsButton");
+    EXPECT_EQ(TextOf("CabinetName"), "Junior Cabinet");
 }
 
 TEST_F(AchievementScreensTest, SavedCabinetsThatFitNoContentAreShownAsFarAsTheyGo) {
@@ -121,7 +139,7 @@ TEST_F(AchievementScreensTest, CompletionsAreToastedOneAfterAnother) {
     for (const auto* key : {"sniper", "hitman", "journey"}) Unlock(key);
 
     for (const auto* title : {"Sniper", "Hitman", "Journey"}) {
-        Wait(4);
+        Wait(3.1);
         EXPECT_EQ(TextOf("ToastTitle"), title);
         EXPECT_EQ(banner.AnchoredPosition().y, 0);
         EXPECT_EQ(Scene::FindNamed("ToastTitle")->LocalScale(), Vec2(1));

@@ -80,6 +80,7 @@ TEST_F(AchievementsManagerTest, TheShippedAchievementsAreCompleteAndExactlyFillT
     int slots = 0;
     for (const CabinetData& cabinet : Asset<ListOfCabinets>::Load("CabinetsData")->cabinets) {
         slots += cabinet.trophiesSlotCount;
+        EXPECT_TRUE(SkinsManager::instance()->GetSkinData(cabinet.rewardSkinId)->isAchievementReward);
         texts.insert(texts.end(), {cabinet.cabinetName, cabinet.rewardNameSection});
     }
     EXPECT_EQ(slots, std::ssize(CloudAchievementIds::All()));
