@@ -31,6 +31,9 @@ GameTest::~GameTest() {
 }
 
 void GameTest::Launch() {
+    static bool launched = false;
+    if (std::exchange(launched, true))
+        throw std::logic_error("a process has room for one launch: run the tests with ctest");
     driver.emplace(options, printed);
     driver->WaitForLaunch();
 }

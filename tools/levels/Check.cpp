@@ -40,7 +40,7 @@ std::string FaultOfWholePlay(Match& match, const Solution& solution) {
 
 std::string FaultOfWaiting(Match& match) {
     match.Wait(idleSeconds);
-    if (!match.IsDecided() && match.Deaths() == 0) return match.LoggedError();
+    if (!match.IsDecided() && match.Events().empty()) return match.LoggedError();
     return fmt::format("does not stay as it is when left alone [{}]", match.Events());
 }
 

@@ -1,5 +1,8 @@
 #include "levels/Match.h"
 
+#include <algorithm>
+
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/Globals.h"
@@ -19,15 +22,29 @@ constexpr float buttonsHeight = 250.0f / 1920;
 constexpr float bannerHeight = 150.0f / 1920;
 
 constexpr double quietSeconds = 1.5;
+/// What moves for longer than this without doing anything is taken to move for ever.
+constexpr int mostQuietSpells = 3;
 constexpr double longestShotSeconds = 15;
 
 /// Mechanisms that raise no channel are known by their sound.
 constexpr std::pair<std::string_view, const char*> tellingSounds[] = {
+    {"sound snd_rope_cut", "rope"},
     {"sound snd_lever_on", "lever"},
     {"sound snd_lever_off", "lever"},
     {"sound snd_hit_metal_box", "metal hit"},
     {"sound snd_ball_eater", "saved by keeper"},
 };
+
+/// A boulder on its way, a swinging weight: something that may yet knock somebody out.
+bool IsAnythingLooseMoving() {
+    constexpr float slowest = 1;
+    return std::ranges::any_of(Scene::FindAll<Rigidbody>(), [](const Rigidbody* body) {
+        return body->GetBodyType() == BodyType::Dynamic && body->IsSimulated() &&
+               Layers::NameOf(body->Owner().Layer()) == "Default" &&
+               glm::length(body->Velocity()) > slowest &&
+               glm::length(body->Owner().Position()) < 2 * Camera::Main()->HalfSize().x;
+    });
+}
 
 template <class Value>
 Value FieldOf(Component& component, std::string_view name) {
@@ -73,15 +90,11 @@ void Match::Listen() {
     GameActions::OnArmoredGuyUndressed.Add(noting("costume"));
     GameActions::OnBallHitTarget.Add({this, [this](BallTarget&) { Note("goal"); }});
     GameActions::OnLevelUnfinished.Add({this, [this] { lost = true; }});
-    GameActions::OnHostageDie.Register({this, [this] {
-                                            ++deaths;
-                                            Note("REFEREE");
-                                        }});
+    GameActions::OnHostageDie.Register({this, [this] { Note("REFEREE"); }});
     GameActions::OnLevelFinished.Add(
         {this, [this](const SinglePlayerGameData&, int, int stars) { starsAwarded = stars; }});
     GameActions::OnSpecificEnemyDie.Add(
         {this, [this](EnemyController& enemy) {
-             ++deaths;
              const Vec2 home = FieldOf<Vec2>(enemy.Require<NPCEntity>(), "startPosition");
              Note(fmt::format("{}({:.1f} {:.1f})", enemy.Owner().Name(), home.x, home.y));
          }});
@@ -136,10 +149,12 @@ void Match::Play(const Solution& solution) {
 }
 
 int Match::Settle() {
+    const int quietEnough = Driver::FramesIn(quietSeconds);
     int frames = 0;
-    for (quietFrames = 0; quietFrames < Driver::FramesIn(quietSeconds) && !IsDecided(); ++quietFrames) {
-        if (frames++ == Driver::FramesIn(longestShotSeconds)) break;
+    for (quietFrames = 0; frames < Driver::FramesIn(longestShotSeconds) && !IsDecided(); ++frames) {
         if (GameController::GetGameModeBulletsExisting() > 0) quietFrames = 0;
+        const bool timeToLook = ++quietFrames % quietEnough == 0;
+        if (timeToLook && (quietFrames >= mostQuietSpells * quietEnough || !IsAnythingLooseMoving())) break;
         driver.RunFrames(1);
     }
     return frames;

@@ -46,7 +46,6 @@ public:
 
     /// The enemies or the goals, whichever the level is about.
     int TargetsLeft() const;
-    int Deaths() const { return deaths; }
     int StarsAwarded() const { return starsAwarded; }
 
     /// What has been knocked out, broken and switched, whatever the order.
@@ -68,7 +67,6 @@ private:
     float fullThrow = 0;
 
     bool lost = false;
-    int deaths = 0;
     int starsAwarded = 0;
     int quietFrames = 0;
     std::map<std::string, int> events;
