@@ -116,6 +116,9 @@ finish snd_lighting_bolt_ricochet_1 -19
 thump 0 -2 245; struck 0 -3 0.18 590 1 1.58 2.4
 finish snd_lighting_bolt_ricochet_2 -19
 
+puff 0 0 0.06 1700 0.7; tone 0 -3 0.09 620/160; puff 0.03 -10 0.45 3600 1.2
+finish snd_ball_burst -21
+
 metal 0 -12 0.12 1900; whoosh 0.02 0 0.3 700; whoosh 0.1 -5 0.26 1500
 finish snd_grenade_throw -20
 
@@ -169,6 +172,9 @@ finish snd_ball_eater -18
 
 struck 0 0 0.45 390 1 2.14 2.9 3.8; puff 0 -3 0.06 2000 1; thump 0 -6 180
 finish snd_knight_hit -18
+
+whoosh 0 -9 0.3 1500; tone 0 -5 0.2 330/880; bell 0.08 -4 0.3 698; bell 0.15 -2 0.3 880; bell 0.22 0 0.6 1175
+finish snd_revive -20
 
 # ---- Goals ----
 
@@ -229,6 +235,10 @@ finish_loop snd_laser_idle_loop -33
 hum 0 sawtooth 93 bandpass 1400 1q lowpass 3500 tremolo 31 70; hum -3 square 141 bandpass 2200 2q lowpass 3500 tremolo 13 90
 hum -12 triangle 187
 finish_loop snd_laser_collision_loop -30
+
+layer 0 0 synth 0.3 sawtooth 900:110 lowpass 3200 tremolo 60 90 fade h 0.004 0.3 0.2
+puff 0 -3 0.25 3000 1 tremolo 45 90
+finish snd_zap -20
 
 thump 0 -5 110; layer 0 0 synth 0.5 triangle 150:520 tremolo 19 75 lowpass 1800 fade h 0.006 0.5 0.42
 finish snd_trampoline_jump -18
