@@ -46,6 +46,8 @@ void UI_BulletsList::UseBullet() {
     }
     if (BulletsLeft() >= maxBulletsIcons) return;
     KeepIcons(BulletsLeft());
+    // With nothing on it, the plate behind the icons would shrink to a sliver.
+    if (auto* plate = Owner().Get<Image>()) plate->SetEnabled(BulletsLeft() > 0);
     UpdateSpacing();
 }
 
