@@ -1,6 +1,7 @@
 #include "collections/cabinets/UI_CabinetInfoPanelController.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "collections/achievements/AchievementsManager.h"
 #include "collections/achievements/UI_AchievementElementController.h"
@@ -23,8 +24,9 @@ void UI_CabinetInfoPanelController::InitializePanel(const CabinetData& cabinetDa
         LanguageController::instance()->GetStringWithNewLinesAndSpaces(cabinetData.cabinetName);
 
     const AchievementsLibrary& library = *AchievementsManager::instance()->achievementsLibrary;
+    const std::vector<std::string>& ids = cabinetData.saveData->achievementGPGSIds;
     for (const std::string& id :
-         cabinetData.saveData->achievementGPGSIds | std::views::take(cabinetData.trophiesSlotCount)) {
+         std::span(ids).first(std::min<std::size_t>(ids.size(), cabinetData.trophiesSlotCount))) {
         if (const AchievementDefinition* definition = library.GetAchievementDefinition(id)) {
             achievementPreviewPrefab
                 .Create<UI_AchievementElementController>({.parent = listOfAchievementsTransform})

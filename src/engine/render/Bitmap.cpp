@@ -15,6 +15,7 @@ constexpr int fullByte = 255;
 constexpr int bytesPerPixel = 4;
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and called for every vertex.
     return static_cast<std::uint8_t>(Clamp01(channel) * fullByte + 0.5f);
 }
 

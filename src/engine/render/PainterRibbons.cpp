@@ -91,12 +91,14 @@ void Painter::AddRibbonPiece(const RibbonSection& from, const RibbonSection& to,
 
     // Four vertices from the right to the left: the outer two are clear, which smooths the edges.
     const auto across = [&](const RibbonSection& section, float u) {
-        const auto& [position, width, color] = section.point;
+        const float width = section.point.width;
+        const Color color = section.point.color;
         const float outer = (std::max(width, pixel) + pixel) / 2;
         const float inner = outer - pixel;
         const auto vertex = [&](float offset, float alpha) {
             const float v = 0.5f + offset / std::max(width, pixel);
-            return MakeVertex(position + section.side * offset, {u, v}, color.WithAlpha(color.a * alpha));
+            return MakeVertex(section.point.position + section.side * offset, {u, v},
+                              color.WithAlpha(color.a * alpha));
         };
         const float strength = Clamp01(width / pixel);
         return std::array{vertex(-outer, 0), vertex(-inner, strength), vertex(inner, strength),

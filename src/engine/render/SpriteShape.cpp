@@ -57,6 +57,7 @@ void SpriteShape::Draw(Painter& painter) const {
     // A ribbon's top is on its left, which is outside when it runs clockwise.
     if (closed && SignedArea(outline) > 0) std::ranges::reverse(outline);
     std::vector<RibbonPoint> edge;
+    edge.reserve(outline.size());
     for (const Vec2 point : outline) edge.push_back({point, look.edgeWidth, look.edgeColor});
     painter.DrawRibbon(
         edge, {.sprite = look.edge, .tileLength = look.edgeWidth * look.edge.Aspect(), .closed = closed});

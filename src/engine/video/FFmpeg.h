@@ -45,6 +45,7 @@ struct FFmpeg {
     /// None, and a warning the first time, when the libraries are not installed.
     static const FFmpeg* Load();
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name being declared.
 #define GRIDLASH_DECLARE(name) decltype(&::name) name = nullptr;
     GRIDLASH_FFMPEG_FUNCTIONS(GRIDLASH_DECLARE)
 #undef GRIDLASH_DECLARE
