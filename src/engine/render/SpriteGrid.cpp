@@ -76,6 +76,11 @@ Spans Tile(const Axis& axis, float offset, bool fromTheEnd) {
     CropSpans(tiles, middle.from, middle.to);
     // Rounding can leave a sliver of one tile more, which would show as a dotted line.
     std::erase_if(tiles, [&](const GridSpan& span) { return span.to - span.from < tile * thinnestShare; });
+    if (!tiles.empty()) {
+        // Its neighbour takes its place, or a row of pixels could fall into the gap.
+        tiles.front().from = middle.from;
+        tiles.back().to = middle.to;
+    }
     return axis.WithBorders(std::move(tiles), shrink);
 }
 
