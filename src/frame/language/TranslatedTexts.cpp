@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "frame/language/LanguageController.h"
 #include "frame/levels/TextAsset.h"
+#include "services/house_ads/service/LanguageHelper.h"
 
 namespace gridlash {
 
@@ -40,9 +41,9 @@ void GetHomeAdsTranslatedText::Describe(Type<GetHomeAdsTranslatedText>& type) {
 }
 
 void GetHomeAdsTranslatedText::OnStart() {
-    const bool polish = GameLanguage::GetSystemLanguageForDevice() == SystemLanguage::Polish;
+    const std::string code = LanguageHelper::Get2LetterISOCodeFromSystemLanguage(GameLanguage::GetSystemLanguageForDevice());
     const IniFile table(ReadTextAsset("DataFiles/home_ads_strings"));
-    Require<Label>().text = table.ReadString(sectionName, polish ? "pl" : "en");
+    Require<Label>().text = table.ReadString(sectionName, code);
 }
 
 }  // namespace gridlash

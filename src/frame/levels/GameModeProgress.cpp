@@ -87,6 +87,10 @@ void GameModeProgress::LoadProgress() {
     }
     for (LevelProgress& level : levelsCompleted)
         level.levelScore = std::clamp(level.levelScore, 0, maxLevelStars);
+
+    // Whatever the file lacks, the game can be started.
+    LevelProgress& first = GetLevelStatus(1);
+    if (gameMode == GameMode::Standard) first.setUnlocked();
 }
 
 void GameModeProgress::CreateDefaultProgress() {

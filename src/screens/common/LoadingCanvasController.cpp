@@ -28,6 +28,8 @@ void LoadingCanvasController::LoadScene(std::string sceneName) {
     }
     overlay->canvas->SetEnabled(true);
     overlay->sceneName = std::move(sceneName);
+    // A second request replaces one that is still waiting, so that only one scene is loaded.
+    overlay->StopAllRoutines();
     overlay->StartRoutine(overlay->LoadOnceCovered());
 }
 

@@ -61,6 +61,8 @@ void UI_BulletsList::KeepIcons(int count) {
 void UI_BulletsList::UpdateSpacing() {
     const int excess = std::max(0, BulletsLeft() - unmodifiedNumber);
     layoutGroup->spacing = startingSpacing + spacingPerExceed * static_cast<float>(excess);
+    // The backing fits itself to the icons, and would be a sliver without any.
+    if (auto* backing = layoutGroup->Owner().Get<Image>()) backing->SetEnabled(!bulletsList.empty());
 }
 
 }  // namespace gridlash

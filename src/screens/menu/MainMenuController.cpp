@@ -106,8 +106,8 @@ bool MainMenuController::UnlockEarnedModes() {
 
 void MainMenuController::HideExtrasFromNewcomers() {
     if (ReachedLevelId() > 1) return;
-    if (achievmentsButton) achievmentsButton->SetActive(false);
-    if (coinsForAdsButton) coinsForAdsButton->SetActive(false);
+    achievmentsButton->SetActive(false);
+    coinsForAdsButton->SetActive(false);
 }
 
 void MainMenuController::OnPlayButtonPressed() {
@@ -135,7 +135,7 @@ void MainMenuController::GameModeButtonClicked() {
 
 void MainMenuController::OnSkinsMenuButtonPressed() {
     AnalyticsController::OnSkinsButtonPressedInMainMenu();
-    if (skinsMenuPrefab) skinsMenuPrefab.Create();
+    skinsMenuPrefab.Create();
 }
 
 int MainMenuController::GetLastUnlockedWorld() const {

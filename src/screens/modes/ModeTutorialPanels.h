@@ -1,28 +1,18 @@
 #pragma once
 
 #include "engine/scene/EventList.h"
-#include "engine/ui/Image.h"
+#include "screens/common/FlyInPanel.h"
 
 namespace gridlash {
 
-/// Base of the announcements that fly in from below and leave it to the designer what their buttons do.
-class ModeTutorialPanel : public Component {
+/// Base of the announcements that leave it to the designer what their buttons do.
+class ModeTutorialPanel : public FlyInPanel {
 public:
     static void Describe(Type<ModeTutorialPanel>& type);
 
     void OnCloseButtonPressed() { OnCloseButtonPressedAction.Invoke(); }
-    void FadeOutBackground();
-    /// Flies out at the top, and is then destroyed.
-    void DisappearPanel();
-    void DestroyPanel() { Owner().Destroy(); }
 
 private:
-    void OnCreate() override;
-    void FadeBackgroundTween(float alpha) { backgroundImage->SetAlpha(alpha); }
-    void PanelTween(float y);
-
-    Handle<Image> backgroundImage;
-    Handle<Object> tutorialPanel;
     EventList<> OnCloseButtonPressedAction;
 };
 

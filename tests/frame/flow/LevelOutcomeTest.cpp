@@ -1,3 +1,4 @@
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Label.h"
 #include "frame/core/GameActions.h"
@@ -183,6 +184,25 @@ TEST_F(LevelOutcome, TheLevelIsNotLostWhileAGrenadeIsLive) {
     ASSERT_GT(GrenadeBehaviour::GRENADES_EXISTS, 1);
     ASSERT_TRUE(driver->WaitFor([this] { return JournalCount("sound snd_grenade_explode") == 1; }, 3));
     Play("expect GameController.ActionsAllowed true\nuntil UI_WinPanel");
+}
+
+TEST_F(LevelOutcome, ADoublePressCountsAndLoadsOnce) {
+    Launch();
+    Win(4, 2);
+    int loads = 0;
+    Scene::ActiveSceneChanged.Add({this, [&loads](const std::string&) { ++loads; }});
+    const auto pressTwice = [this](const std::string& button) {
+        Play("tap " + button);
+        driver->Press(Input::PointerPosition());
+        driver->Release();
+        Wait(1);
+    };
+    const int clicks = JournalCount("sound snd_button");
+    pressTwice("UI_WinPanel.RestartButtonPressed");
+    pressTwice("GameRoomUIController.OnRestart");
+    EXPECT_EQ(JournalCount("sound snd_button") - clicks, 2);
+    EXPECT_EQ(Profile().gameRestarts, 1);
+    EXPECT_EQ(loads, 2);
 }
 
 TEST_F(LevelOutcome, ButtonsNeverAimOrShoot) {

@@ -1,4 +1,5 @@
 #include "frame/levels/GameProgress.h"
+#include "frame/profile/EncryptedFile.h"
 #include "support/GameTest.h"
 
 namespace gridlash {
@@ -35,6 +36,15 @@ TEST_F(GameProgressTest, TheFurthestOpenLevelDoesNotDependOnTheOrderOfRecords) {
     hard.UnlockLevel(2);
     hard.GetLevelStatus(9);
     EXPECT_EQ(hard.LastUnlockedLevel()->absoluteLevelId, 3);
+}
+
+TEST_F(GameProgressTest, AFileWithoutRecordsStillOpensTheFirstStandardLevel) {
+    for (const char* json : {"{}", R"({"LevelsCompleted": []})"}) {
+        EncryptedFile::WriteFile("pgrs_1.bin", json);
+        EncryptedFile::WriteFile("pgrs_3.bin", json);
+        EXPECT_TRUE(GameModeProgress::Build(GameMode::Standard).IsUnlocked()) << json;
+        EXPECT_FALSE(GameModeProgress::Build(GameMode::Hard).IsUnlocked()) << json;
+    }
 }
 
 TEST_F(GameProgressTest, AModeThatCannotBePlayedTouchesNothing) {

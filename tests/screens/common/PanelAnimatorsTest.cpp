@@ -35,6 +35,17 @@ TEST_F(SceneSwitchTest, OneOverlayCoversEachSwitchAndListenersStillSeeTheOldScen
     EXPECT_EQ(JournalCount("sound snd_splashscreen"), 1);
 }
 
+TEST_F(SceneSwitchTest, TwoRequestsInARowLoadOneScene) {
+    AddAsset("Scenes/Other.json", "{}");
+    std::vector<std::string> loaded;
+    Scene::ActiveSceneChanged.Add({this, [&](const std::string& name) { loaded.push_back(name); }});
+    LoadingCanvasController::LoadScene("Empty");
+    Wait(0.05);
+    LoadingCanvasController::LoadScene("Other");
+    Wait(0.5);
+    EXPECT_THAT(loaded, testing::ElementsAre("Other"));
+}
+
 TEST_F(PanelAnimatorsTest, OneProgressValueDrivesTheWholePanel) {
     auto& panel = Show(R"({"use": "Prefabs/UI/Kit/Backdrop", "name": "Body"})",
                        R"("CanvasPanelAnimation": {"content": "Body", "hidedAnchoredPosition": [0, -400]})")

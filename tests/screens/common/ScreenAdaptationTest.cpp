@@ -53,7 +53,12 @@ TEST_F(ScreenAdaptationTest, OnlyANotchMovesThingsDown) {
         Object& root = Show(R"(
             {"use": "Prefabs/UI/Kit/Box", "name": "Top", "anchor": "Top", "at": [5, -10],
              "components": {"LevelPickerNotchAdjustment": {"notchAdjustmentImage": "Filler"}}, "children": [{"name": "Filler", "active": false}]},
-            {"use": "Prefabs/UI/Kit/Box", "name": "Logo", "at": [5, -10], "components": {"MainMenuLogoNotchAdjustment": {}}})");
+            {"use": "Prefabs/UI/Kit/Box", "name": "Logo", "at": [5, -10], "components": {"MainMenuLogoNotchAdjustment": {}}},
+            {"use": "Prefabs/UI/Kit/Box", "name": "Lives"}, {"use": "Prefabs/UI/Kit/Box", "name": "Shots"})",
+                            R"("GameRoomUINotchAdjustment": {"characterLifesRectTransform": "Lives"})");
+        root.Require<GameRoomUINotchAdjustment>().AdjustGameRoomToNotch(&RectOf("Shots"));
+        for (const char* name : {"Lives", "Shots"})
+            EXPECT_THAT(RectOf(name).AnchoredPosition(), IsAbout(0, notch ? -90 : 0));
         EXPECT_THAT(RectOf("Top").AnchoredPosition(), IsAbout(5, notch ? -100 : -10));
         EXPECT_THAT(RectOf("Logo").AnchoredPosition(), IsAbout(5, notch ? -342 : -10));
         EXPECT_EQ(Named("Filler").IsActive(), notch);

@@ -51,9 +51,11 @@ TEST_F(LevelScreenParts, GoldShotsGoFirstAndALongRowClosesUp) {
     for (int shot = 0; shot < 5; ++shot) row.UseBullet();
     EXPECT_EQ(icons(), "nn");
     EXPECT_EQ(spacing, roomy);
+    EXPECT_TRUE(row.Require<Image>().IsEnabled());
     for (int shot = 0; shot < 3; ++shot) row.UseBullet();
     EXPECT_EQ(icons(), "");
     EXPECT_EQ(row.BulletsLeft(), 0);
+    EXPECT_FALSE(row.Require<Image>().IsEnabled());
 }
 
 TEST_F(LevelScreenParts, TheBarShowsThePlaceInAStandardSequence) {

@@ -31,6 +31,7 @@ TEST_F(MainMenuTest, EachVisitIsCountedAndNewcomersSeeLess) {
     EXPECT_EQ(SavedProfile().gameRuns, 1);
     EXPECT_TRUE(AudioController::instance()->IsBackgroundPlaying());
     EXPECT_FALSE(Named("CoinsForAdvertButton").IsActive());
+    EXPECT_FALSE(Named("AchievementsButton").IsActive());
     EXPECT_FALSE(Scene::Find<UI_LevelPicker>());
 
     WinStars(1);
@@ -38,6 +39,7 @@ TEST_F(MainMenuTest, EachVisitIsCountedAndNewcomersSeeLess) {
     EXPECT_EQ(SavedProfile().gameRuns, 2);
     EXPECT_EQ(launches, 2);
     EXPECT_TRUE(Named("CoinsForAdvertButton").IsActive());
+    EXPECT_TRUE(Named("AchievementsButton").IsActive());
 }
 
 TEST_F(MainMenuTest, PlayGoesToTheReachedLevelOrToThePickerWhenAllAreWon) {
