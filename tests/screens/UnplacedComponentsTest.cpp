@@ -31,7 +31,9 @@ TEST_F(UnplacedComponentsTest, EachAnswersItsButton) {
     for (const auto& [components, onClick, outcome] : cases) {
         SCOPED_TRACE(components);
         const Handle<Object> root = &Show(fmt::format(R"({{"name": "Text", "components": {{"Label": {{}}}}}},
-            {{"use": "Prefabs/UI/Kit/BlankButton", "name": "Press", "onClick": [{}]}})", onClick), components);
+            {{"use": "Prefabs/UI/Kit/BlankButton", "name": "Press", "onClick": [{}]}})",
+                                                      onClick),
+                                          components);
         Play("tap Press");
         Play(outcome);
         if (root) root->Destroy();

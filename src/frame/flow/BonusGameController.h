@@ -6,7 +6,7 @@ namespace gridlash {
 
 class CoinsCounter;
 
-/// Runs the bonus room: one shot through a level full of coins.
+/// Runs the bonus room: a single kick, and whatever coins it picks up are paid out.
 class BonusGameController : public RoomController {
 public:
     static void Describe(Type<BonusGameController>& type);

@@ -7,7 +7,7 @@
 
 namespace gridlash {
 
-/// Sits on the root of every level template and says what kind of level it is.
+/// What a level tells its controller about itself. It belongs on the root object.
 class LevelPrefabData : public Component {
 public:
     static void Describe(Type<LevelPrefabData>& type);

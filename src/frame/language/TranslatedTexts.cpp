@@ -41,7 +41,8 @@ void GetHomeAdsTranslatedText::Describe(Type<GetHomeAdsTranslatedText>& type) {
 }
 
 void GetHomeAdsTranslatedText::OnStart() {
-    const std::string code = LanguageHelper::Get2LetterISOCodeFromSystemLanguage(GameLanguage::GetSystemLanguageForDevice());
+    const std::string code =
+        LanguageHelper::Get2LetterISOCodeFromSystemLanguage(GameLanguage::GetSystemLanguageForDevice());
     const IniFile table(ReadTextAsset("DataFiles/home_ads_strings"));
     Require<Label>().text = table.ReadString(sectionName, code);
 }

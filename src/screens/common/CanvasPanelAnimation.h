@@ -8,7 +8,7 @@
 
 namespace gridlash {
 
-/// Shows and hides a whole panel by one progress value that fades, moves and scales it.
+/// Fades, moves and scales a panel together as it comes and goes.
 class CanvasPanelAnimation : public Component {
 public:
     static void Describe(Type<CanvasPanelAnimation>& type);

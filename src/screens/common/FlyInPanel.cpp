@@ -20,8 +20,7 @@ void FlyInPanel::OnCreate() {
     FadeBackgroundTween(0);
     StartTween({.to = darkness, .time = 0.3f}, &FlyInPanel::FadeBackgroundTween);
     PanelTween(-offScreenY);
-    StartTween({.from = -offScreenY, .to = 0, .time = 0.4f, .ease = Ease::OutBack},
-               &FlyInPanel::PanelTween);
+    StartTween({.from = -offScreenY, .to = 0, .time = 0.4f, .ease = Ease::OutBack}, &FlyInPanel::PanelTween);
 }
 
 void FlyInPanel::FadeOutBackground() {

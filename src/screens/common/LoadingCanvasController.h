@@ -13,7 +13,7 @@ public:
 
     static void LoadScene(std::string sceneName);
 
-    /// Raised with the new scene's name while the old scene's objects still exist.
+    /// Names the coming scene: a last chance for the present one to tidy up.
     static inline Signal<const std::string&> OnSceneChange;
 
 private:

@@ -5,7 +5,7 @@
 
 namespace gridlash {
 
-/// A small pop-up over a darkened background, closed by its button or the back key.
+/// A little dialog that dims the screen behind it and answers the back key.
 class SmallPanelBehavior : public Component, public IBackAction {
 public:
     /// What becomes of the object once it has closed.

@@ -5,7 +5,7 @@
 
 namespace gridlash {
 
-/// A streak of sparkles that flies from a collected coin to the coins counter.
+/// The streak of sparkles that carries a coin up to the counter.
 class CoinTrail : public Component {
 public:
     static void Describe(Type<CoinTrail>& type);
