@@ -1,6 +1,7 @@
 #include "gameplay/mechanisms/LaserBehaviour.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/Physics.h"
 #include "frame/audio/AudioController.h"
@@ -37,13 +38,14 @@ void LaserBehaviour::Describe(Type<LaserBehaviour>& type) {
     type.State("InteractionSoundPlaying", &LaserBehaviour::InteractionSoundPlaying);
 }
 
-void LaserBehaviour::OnCreate() {
-    LaserSoundBehaviours.clear();
+void LaserBehaviour::OnEnable() {
+    ++lasersSwitchedOn;
+    if (started) StartHum();
 }
 
 void LaserBehaviour::OnStart() {
-    if (!SoundPlaying) PlayLoop(humClip);
-    SoundPlaying = true;
+    started = true;
+    StartHum();
     MeasureBeam();
     initialDistance = BeamDistance();
 }
@@ -66,11 +68,11 @@ void LaserBehaviour::OnTriggerEnter(Collider& other) {
 
 void LaserBehaviour::OnDisable() {
     GiveUpBuzz();
+    if (--lasersSwitchedOn == 0) StopHum();
 }
 
 void LaserBehaviour::OnDestroy() {
-    AudioController::instance()->StopSounds(humClip);
-    SoundPlaying = false;
+    StopHum();
 }
 
 void LaserBehaviour::MeasureBeam() {
@@ -85,6 +87,14 @@ void LaserBehaviour::SetBeamLength(float length) {
     SetDrawnHeight(*shineSpriteRenderer, length);
     laserEndParticles->SetLocalPosition({0, -length});
     StretchBox(*beamCollider, -length);
+}
+
+void LaserBehaviour::StartHum() {
+    if (!std::exchange(SoundPlaying, true)) PlayLoop(humClip);
+}
+
+void LaserBehaviour::StopHum() {
+    if (std::exchange(SoundPlaying, false)) AudioController::instance()->StopSounds(humClip);
 }
 
 void LaserBehaviour::WantBuzz() {

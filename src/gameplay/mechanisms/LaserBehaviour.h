@@ -18,7 +18,7 @@ public:
     float BeamDistance() const { return beamSpriteRenderer->Size().y; }
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
@@ -27,11 +27,14 @@ private:
 
     void MeasureBeam();
     void SetBeamLength(float length);
+    static void StartHum();
+    static void StopHum();
     void WantBuzz();
     void GiveUpBuzz();
 
     static inline bool SoundPlaying = false;
-    /// The lasers that want the buzz, and their number.
+    static inline int lasersSwitchedOn = 0;
+    /// The lasers that want the buzz, and their number. Each takes itself off when it goes dark.
     static inline std::vector<const LaserBehaviour*> LaserSoundBehaviours;
     static inline int InteractionSoundPlaying = 0;
 
@@ -46,6 +49,7 @@ private:
     LayerMask beamLayerMask;
 
     float initialDistance = 0;
+    bool started = false;
 };
 
 }  // namespace gridlash

@@ -1,5 +1,7 @@
 #include "gameplay/props/CannonBall.h"
 
+#include <utility>
+
 #include "gameplay/effects/ParticleDetacher.h"
 #include "gameplay/shots/Explosion.h"
 #include "gameplay/shots/OutOfView.h"
@@ -27,11 +29,12 @@ void CannonBall::OnFrame() {
 }
 
 void CannonBall::OnTriggerEnter(Collider&) {
-    if (!exploaded) Explode();
+    Explode();
 }
 
 void CannonBall::Explode() {
-    exploaded = true;
+    // The blast reaches its own receiver too, which may be wired back to here.
+    if (std::exchange(exploaded, true)) return;
     Explosion{.center = Owner().Position(), .radius = explosionRange, .power = explosionForce}.Detonate();
     if (explosionParticles) explosionParticles->Play();
     ParticleDetacher::DetachAll(Owner());

@@ -72,6 +72,27 @@ TEST_F(Hazards, LasersShareOneHumAndOneBuzz) {
     EXPECT_FALSE(AudioController::instance()->IsPlaying("snd_laser_idle_loop"));
 }
 
+TEST_F(Hazards, LasersAreHeardOnlyWhileOneIsSwitchedOn) {
+    Level(R"({"use": "Prefabs/Props/Laser", "name": "First", "at": [-3, 5]}, {"use": "Prefabs/Props/Door", "at": [-3, 0]},
+             {"use": "Prefabs/Props/Laser", "name": "Late", "at": [3, 5], "on": false})");
+    Named("Door").Send("ToggleAppear");
+    Wait(0.1);
+    const struct {
+        const char* beam;
+        bool on, humming, buzzing;
+    } steps[] = {{"Late/Beam", true, true, true},
+                 {"First/Beam", false, true, false},
+                 {"Late/Beam", false, false, false},
+                 {"First/Beam", true, true, true}};
+    for (const auto& [beam, on, humming, buzzing] : steps) {
+        SCOPED_TRACE(fmt::format("{} {}", beam, on));
+        Named(beam).SetActive(on);
+        Wait(0.1);
+        EXPECT_EQ(AudioController::instance()->IsPlaying("snd_laser_idle_loop"), humming);
+        EXPECT_EQ(Buzzing(), buzzing);
+    }
+}
+
 TEST_F(Hazards, ElectricWallDestroysTheBallOnLiveLinksOnly) {
     // Only the link from the last post back to the first stands in the ball's way.
     constexpr auto wall =

@@ -145,6 +145,16 @@ TEST_F(BreakablesTest, ACannonBallBlowsUpOnWhatItMeetsOrLeavesTheView) {
     EXPECT_FALSE(stray);
 }
 
+TEST_F(BreakablesTest, CannonBallsWiredToTheirReceiversSetEachOtherOffOnce) {
+    constexpr auto wired = R"("components": {"Explodable": {"OnExplosionEvent": ["CannonBall.Explode"]}})";
+    const Handle<Object> first = Place("CannonBall", {0, 5}, wired);
+    const Handle<Object> second = Place("CannonBall", {1.5f, 5}, wired);
+    first->Send("Explode");
+    Wait(0.05);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+}
+
 TEST_F(BreakablesTest, ARocketGlancesOffWallsUntilItsLimit) {
     Place("Wall", {0, 4}, R"("size": [8, 0.5])");
     const Handle<Object> rocket = Place("Rocket", {0, 2});
