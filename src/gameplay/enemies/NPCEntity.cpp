@@ -4,9 +4,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
-#include "engine/render/ParticleSystem.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/GameData.h"
+#include "gameplay/effects/OneShotEffect.h"
 #include "gameplay/enemies/EnemiesSkinsSetter.h"
 
 namespace gridlash {
@@ -109,12 +109,10 @@ void NPCEntity::SpawnHitAnimation(Vec2 point) const {
 }
 
 void NPCEntity::SpawnSplashes(Vec2 point, float angle, Object& ragdoll) const {
-    const Placing placing{.position = point, .rotation = angle};
-    if (bloodParticles) {
-        const auto& splash = bloodParticles.Create<ParticleSystem>(placing);
-        splash.Owner().DestroyAfter(splash.duration);
+    PlayOneShotEffect(bloodParticles, point, angle);
+    if (bloodFountainParticles) {
+        bloodFountainParticles.Create({.position = point, .rotation = angle}).SetParent(&ragdoll);
     }
-    if (bloodFountainParticles) bloodFountainParticles.Create(placing).SetParent(&ragdoll);
 }
 
 }  // namespace gridlash

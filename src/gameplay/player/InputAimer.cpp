@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/Physics.h"
-
 namespace gridlash {
 namespace {
 
@@ -22,6 +20,7 @@ void InputAimer::Describe(Type<InputAimer>& type) {
 
 void InputAimer::OnCreate() {
     lineRenderer = &Require<LineRenderer>();
+    contactFilter.mask = prismMask;
     DisableAimTarget();
 }
 
@@ -32,7 +31,7 @@ void InputAimer::SetAimTargetPosition(Vec2) {
     const Collider* lastPrism = nullptr;
 
     for (int bounce = 0; bounce < maxBounces; ++bounce) {
-        std::vector<Physics::Hit> hits = Physics::RaycastAll(points.back(), direction, rayLength, prismMask);
+        std::vector<Physics::Hit> hits = Physics::RaycastAll(points.back(), direction, rayLength, contactFilter.mask, contactFilter.triggers);
         std::erase_if(hits, [lastPrism](const Physics::Hit& hit) { return hit.collider == lastPrism; });
         if (hits.empty()) break;
 

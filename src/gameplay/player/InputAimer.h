@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Layers.h"
 
@@ -17,10 +18,17 @@ public:
     void SetAimTargetPosition(Vec2 position);
 
 private:
+    /// What the rays may hit. Prisms are triggers.
+    struct ContactFilter {
+        LayerMask mask;
+        Physics::Triggers triggers = Physics::Triggers::Include;
+    };
+
     void OnCreate() override;
 
     Handle<LineRenderer> lineRenderer;
     LayerMask prismMask;
+    ContactFilter contactFilter;
 };
 
 }  // namespace gridlash
