@@ -40,7 +40,7 @@ private:
     /// The impulse that a ball gives each bone.
     float collisionHitForce = 50;
 
-    /// The least relative speed of a deadly contact, and the impulse for each unit of that speed.
+    /// A knock at least this fast kills, and throws each bone by its speed times the multiplier.
     float killEnemyVelocityThreshold = 4;
     float fallingVelocityMultipler = 4;
 

@@ -21,7 +21,7 @@ private:
     std::vector<Handle<Object>> gears;
 };
 
-/// Holds the gear of a travelling platform, which stands still.
+/// Marks the gear that rides a track; this one does not turn.
 class GuidewayPlatformAnimation : public Component {
 public:
     static void Describe(Type<GuidewayPlatformAnimation>& type);

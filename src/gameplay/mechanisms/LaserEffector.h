@@ -5,7 +5,7 @@
 
 namespace gridlash {
 
-/// Says what happens to its object when a laser beam or an electric link touches it.
+/// Makes its object react to lasers and electric walls.
 class LaserEffector : public Component {
 public:
     static void Describe(Type<LaserEffector>& type);

@@ -31,7 +31,7 @@ private:
     float activeTime = 3;
     float inActiveTime = 3;
     float movingTime = 1;
-    /// The extra height, as a multiple of the base height.
+    /// At 1 it doubles its height, at 2 it triples it.
     float size = 1;
     /// The top is a moving body, so that it lifts what stands on it.
     Handle<Rigidbody> head;

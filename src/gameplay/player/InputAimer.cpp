@@ -31,7 +31,8 @@ void InputAimer::SetAimTargetPosition(Vec2) {
     const Collider* lastPrism = nullptr;
 
     for (int bounce = 0; bounce < maxBounces; ++bounce) {
-        std::vector<Physics::Hit> hits = Physics::RaycastAll(points.back(), direction, rayLength, contactFilter.mask, contactFilter.triggers);
+        std::vector<Physics::Hit> hits = Physics::RaycastAll(points.back(), direction, rayLength,
+                                                             contactFilter.mask, contactFilter.triggers);
         std::erase_if(hits, [lastPrism](const Physics::Hit& hit) { return hit.collider == lastPrism; });
         if (hits.empty()) break;
 

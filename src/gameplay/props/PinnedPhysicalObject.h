@@ -4,7 +4,7 @@
 
 namespace gridlash {
 
-/// A body on a hinge whose motor a switch can start.
+/// Lets an event list drive the hinge on its object.
 class PinnedPhysicalObject : public Component {
 public:
     static void Describe(Type<PinnedPhysicalObject>& type);

@@ -78,18 +78,21 @@ TEST_F(SmallEffectsTest, AMaterialCopyReachesItsGroupOnly) {
     Wait(0.05);
     group.Require<MakeMaterialCopy>().MaterialInstance().color.a = 0.5f;
     Wait(0.05);
-    EXPECT_EQ(group.FindChild("Member")->Require<SpriteRenderer>().material.color, Color::Black().WithAlpha(0.5f));
+    EXPECT_EQ(group.FindChild("Member")->Require<SpriteRenderer>().material.color,
+              Color::Black().WithAlpha(0.5f));
     EXPECT_EQ(group.FindChild("Other")->Require<SpriteRenderer>().material.color, Color::White());
 }
 
 TEST_F(SmallEffectsTest, AShotFlashesTheMuzzleAndASolidBoardReportsIt) {
     int boardHits = 0;
     GameActions::OnCoachBoardHit.Add({this, [&boardHits] { ++boardHits; }});
-    Spawn(R"({"at": [2, -7], "components": {"BoxCollider": {"size": [0.4, 6]}, "EnemyCoachBoardHitDetector": {}}})");
+    Spawn(
+        R"({"at": [2, -7], "components": {"BoxCollider": {"size": [0.4, 6]}, "EnemyCoachBoardHitDetector": {}}})");
     Spawn(R"({"use": "Prefabs/Props/Barrel", "at": [2, -3]})");
     Spawn(R"({"use": "Prefabs/Player/Kicker", "at": [-4, -7]})");
     const auto& muzzle = Spawn(R"({"components": {"ParticleSystem": {"playOnEnable": false, "loop": true},
-        "RocketFiredEffectController": {"muzzleParticleSystem": "."}}})").Require<ParticleSystem>();
+        "RocketFiredEffectController": {"muzzleParticleSystem": "."}}})")
+                             .Require<ParticleSystem>();
     Wait(1);
     EXPECT_FALSE(muzzle.IsPlaying());
     EXPECT_EQ(boardHits, 0);
@@ -101,7 +104,8 @@ TEST_F(SmallEffectsTest, AShotFlashesTheMuzzleAndASolidBoardReportsIt) {
 }
 
 TEST_F(SmallEffectsTest, AnimationEventsRunTheirOwnLists) {
-    Object& relay = Spawn(R"json({"components": {"AnimationEvents": {"firstEvent": ["Mark:Object.SetActive(true)"],
+    Object& relay =
+        Spawn(R"json({"components": {"AnimationEvents": {"firstEvent": ["Mark:Object.SetActive(true)"],
         "secondEvent": ["Mark:Object.SetActive(false)"]}}, "children": [{"name": "Mark", "active": false}]})json");
     relay.Send("InvokeEvent");
     EXPECT_TRUE(relay.FindChild("Mark")->IsActive());
@@ -111,7 +115,9 @@ TEST_F(SmallEffectsTest, AnimationEventsRunTheirOwnLists) {
 
 TEST_F(SmallEffectsTest, AHitEmitterCreatesItsEffectIfItHasOne) {
     for (const char* fields : {"{}", R"({"emmitPrefab": "Prefabs/Effects/Zap"})"}) {
-        Spawn(fmt::format(R"({{"components": {{"HitEmmiter": {}}}}})", fields)).Require<HitEmmiter>().Emmit({1, 2}, 30);
+        Spawn(fmt::format(R"({{"components": {{"HitEmmiter": {}}}}})", fields))
+            .Require<HitEmmiter>()
+            .Emmit({1, 2}, 30);
     }
     const Object* effect = Scene::FindNamed("Zap");
     ASSERT_NE(effect, nullptr);
@@ -120,7 +126,8 @@ TEST_F(SmallEffectsTest, AHitEmitterCreatesItsEffectIfItHasOne) {
 }
 
 TEST_F(SmallEffectsTest, DesignersNotesLoad) {
-    Spawn(R"({"components": {"BulletPath": {"HitsCount": 3, "RaycastMask": ["Default"]}, "ThrowTrajectory": {},
+    Spawn(
+        R"({"components": {"BulletPath": {"HitsCount": 3, "RaycastMask": ["Default"]}, "ThrowTrajectory": {},
         "SpritesPivotAutomation": {}, "BoxGraphicDetails": {"details": [
             {"detailSprite": "Pictures/Props/Lamp", "detail": ".", "detailSetting": {"detailPlace": "Left"}}]}}})");
 

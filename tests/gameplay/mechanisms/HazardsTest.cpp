@@ -73,7 +73,8 @@ TEST_F(Hazards, LasersShareOneHumAndOneBuzz) {
 }
 
 TEST_F(Hazards, LasersAreHeardOnlyWhileOneIsSwitchedOn) {
-    Level(R"({"use": "Prefabs/Props/Laser", "name": "First", "at": [-3, 5]}, {"use": "Prefabs/Props/Door", "at": [-3, 0]},
+    Level(
+        R"({"use": "Prefabs/Props/Laser", "name": "First", "at": [-3, 5]}, {"use": "Prefabs/Props/Door", "at": [-3, 0]},
              {"use": "Prefabs/Props/Laser", "name": "Late", "at": [3, 5], "on": false})");
     Named("Door").Send("ToggleAppear");
     Wait(0.1);
