@@ -15,7 +15,7 @@ class Ragdoll2D;
 struct AchievementDefinition;
 struct SkinData;
 
-/// The channels through which gameplay, screens, the level flow and the collections hear of each other.
+/// Game-wide events, so that whoever raises one need not know who listens.
 /// A Subject calls its newest listener first, a Signal its oldest.
 namespace GameActions {
 

@@ -22,7 +22,7 @@ public:
     /// The "profileKey" setting.
     static std::string DESKey();
 
-    /// Loads the profile and starts the play-time clock.
+    /// For the launch: `Load`, and from then on the play time is counted.
     Routine InitializePlayerData();
 
     /// Takes the file's profile, or the one fetched by `LoadRemote` if that has been played at least as long.
