@@ -5,12 +5,12 @@
 namespace gridlash {
 
 void AchievementsSaveLoadService::Save(const AchievementRecords& records) {
-    UserPreferences::instance()->playerData.achievements = records;
+    Profile().achievements = records;
     UserPreferences::instance()->Save();
 }
 
 void AchievementsSaveLoadService::Load(AchievementRecords& records) {
-    records = UserPreferences::instance()->playerData.achievements;
+    records = Profile().achievements;
 }
 
 }  // namespace gridlash

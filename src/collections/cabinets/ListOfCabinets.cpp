@@ -25,7 +25,7 @@ void ListOfCabinets::Validate() const {
 
 void ListOfCabinets::LoadCabinetsProgress() {
     Validate();
-    const auto& saved = UserPreferences::instance()->playerData.cabinets;
+    const auto& saved = Profile().cabinets;
     for (std::size_t i = 0; i < std::min(saved.size(), cabinets.size()); ++i) cabinets[i].saveData = saved[i];
 
     // A profile from a game with another number of cabinets may point at none, or at a finished one.
@@ -45,7 +45,7 @@ void ListOfCabinets::SaveCabinetsProgress() const {
 }
 
 void ListOfCabinets::ShareWithProfile() const {
-    auto& saved = UserPreferences::instance()->playerData.cabinets;
+    auto& saved = Profile().cabinets;
     saved.clear();
     for (const CabinetData& cabinet : cabinets) saved.push_back(cabinet.saveData);
 }

@@ -32,7 +32,7 @@ double SecondsSince(std::int64_t ticks) {
 }
 
 LootBoxesOpenCounter& Openings() {
-    return UserPreferences::instance()->playerData.lootBoxesOpenCounter;
+    return Profile().lootBoxesOpenCounter;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr auto serverTimeTarget = "/UserRequests.php?t=19";
 
 LootBoxesInInventory& Inventory() {
-    return UserPreferences::instance()->playerData.lootBoxesInInventory;
+    return Profile().lootBoxesInInventory;
 }
 
 auto FindInSlot(int slotId) {

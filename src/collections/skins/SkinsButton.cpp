@@ -41,7 +41,7 @@ void SkinsButton::OnDisable() {
 }
 
 void SkinsButton::RefreshCounter() {
-    const std::size_t obtained = UserPreferences::instance()->playerData.unlockedSkinsIds.size();
+    const std::size_t obtained = Profile().unlockedSkinsIds.size();
     SkinsCountText->SetText(fmt::format("{}/{}", obtained, SkinsManager::instance()->skins.size()));
 }
 

@@ -13,10 +13,6 @@ const std::string cataloguePath = "SkinResources/SkinsList";
 constexpr std::string_view glassesIds[] = {"Accessories_skin021", "Accessories_skin010",
                                            "Accessories_skin023"};
 
-PlayerData& Profile() {
-    return UserPreferences::instance()->playerData;
-}
-
 bool Lists(const std::vector<std::string>& list, std::string_view entry) {
     return std::ranges::find(list, entry) != list.end();
 }

@@ -26,7 +26,6 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-    bool Loops() const { return loop; }
     float Volume() const { return volume; }
     float Pitch() const { return pitch; }
     bool IsMuted() const { return mute; }
@@ -74,7 +73,6 @@ public:
     static void Describe(Type<AudioLowPassFilter>& type);
 
     /// In hertz.
-    float Cutoff() const { return cutoffFrequency; }
     void SetCutoff(float hertz);
 
 private:

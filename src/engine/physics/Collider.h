@@ -102,8 +102,6 @@ class CircleCollider : public Collider {
 public:
     static void Describe(Type<CircleCollider>& type);
 
-    float Radius() const { return radius; }
-    void SetRadius(float newRadius) { Change(radius, newRadius); }
     Rect Bounds() const override;
 
 private:

@@ -52,11 +52,6 @@ void HingeJoint::SetMotorSpeed(float speed) {
     NoteChange();
 }
 
-void HingeJoint::SetMaxMotorTorque(float torque) {
-    maxMotorTorque = torque;
-    NoteChange();
-}
-
 float HingeJoint::Angle() const {
     if (!joint) return 0;
     return glm::degrees(joint->GetJointAngle()) * (Owner().WorldMatrix().IsMirrored() ? -1.0f : 1.0f);

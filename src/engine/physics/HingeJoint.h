@@ -27,7 +27,6 @@ public:
 
     /// Switches the motor on, in degrees a second.
     void SetMotorSpeed(float speed);
-    void SetMaxMotorTorque(float torque);
 
     /// The hinge removes itself when it has to bear more; 0 for never.
     void SetBreakForce(float force) { breakForce = force; }

@@ -23,7 +23,6 @@ public:
     void SetBodyType(BodyType newType) { Change(bodyType, newType); }
     float Mass() const { return mass; }
     void SetMass(float newMass) { Change(mass, newMass); }
-    float GravityScale() const { return gravityScale; }
     void SetGravityScale(float scale) { Change(gravityScale, scale); }
     void SetLinearDrag(float drag) { Change(linearDrag, drag); }
     void SetAngularDrag(float drag) { Change(angularDrag, drag); }

@@ -137,13 +137,6 @@ Sprite SpriteAtlas::GetSprite(const std::string& name) const {
     return paths && paths->contains(name) ? Sprite::Load(paths->at(name)) : Sprite();
 }
 
-std::vector<Sprite> SpriteAtlas::Sprites() const {
-    std::vector<Sprite> sprites;
-    if (!paths) return sprites;
-    for (const auto& [name, path] : *paths) sprites.push_back(Sprite::Load(path));
-    return sprites;
-}
-
 void SpriteAtlas::Read(const Json& json, const ReadContext&) {
     *this = json.IsNull() ? SpriteAtlas() : Load(json.AsString());
 }

@@ -86,8 +86,6 @@ public:
     /// Empty when the atlas has no picture of that name.
     Sprite GetSprite(const std::string& name) const;
 
-    /// In the order of their names.
-    std::vector<Sprite> Sprites() const;
 
     void Read(const Json& json, const ReadContext&);
     Json Write() const;

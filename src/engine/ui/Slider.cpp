@@ -26,12 +26,6 @@ void Slider::SetValue(float newValue) {
     if (changed) onValueChanged.Invoke(value);
 }
 
-void Slider::SetRange(float min, float max) {
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-}
-
 void Slider::OnDrag(Vec2 point) {
     const Rect track = GetRect().LocalRect();
     SetValue(Lerp(minValue, maxValue, (Owner().ToLocal(point).x - track.min.x) / track.Size().x));

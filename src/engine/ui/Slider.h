@@ -13,7 +13,6 @@ public:
 
     /// Clamps it to the range.
     void SetValue(float newValue);
-    void SetRange(float min, float max);
 
     bool TakesDrags() const override { return true; }
     void OnGrab(Vec2 point) override { OnDrag(point); }

@@ -15,10 +15,6 @@ constexpr float playlistFadeInTime = 0.4f;
 constexpr float musicSwitchFadeTime = 0.3f;
 constexpr double trackEndPollTime = 0.1;
 
-const PlayerData& Profile() {
-    return UserPreferences::instance()->playerData;
-}
-
 void Start(AudioSource& source) {
     source.Play();
     if (source.IsPlaying()) Journal::Record("sound", source.Clip().Name());

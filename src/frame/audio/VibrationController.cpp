@@ -5,11 +5,11 @@
 namespace gridlash::VibrationController {
 
 void Haptic(HapticPattern pattern) {
-    if (UserPreferences::instance()->playerData.vibration) Haptics::Play(pattern);
+    if (Profile().vibration) Haptics::Play(pattern);
 }
 
 void Vibrate() {
-    if (UserPreferences::instance()->playerData.vibration) Haptics::Vibrate();
+    if (Profile().vibration) Haptics::Vibrate();
 }
 
 }  // namespace gridlash::VibrationController

@@ -53,7 +53,7 @@ Routine BonusGameController::Introduce() {
 void BonusGameController::RequestEndLevel() {
     if (!BeginEnding()) return;
     PlayerCurrency::AddMoney(coinsCounter->CoinsCount());
-    ++UserPreferences::instance()->playerData.levelsCompleted;
+    ++Profile().levelsCompleted;
     UserPreferences::instance()->Save();
     StartRoutine(Celebrate());
 }

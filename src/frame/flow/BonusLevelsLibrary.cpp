@@ -19,7 +19,7 @@ const Template& BonusLevelsLibrary::GetLevelToSpawn() const {
 }
 
 bool BonusLevelsLibrary::ShouldVisitBonusLevel(int bonusLevelId) {
-    return std::ranges::count(UserPreferences::instance()->playerData.visitedBonusLevelIDs, bonusLevelId) ==
+    return std::ranges::count(Profile().visitedBonusLevelIDs, bonusLevelId) ==
            0;
 }
 

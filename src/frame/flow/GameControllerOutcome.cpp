@@ -101,7 +101,7 @@ int GameController::PayForWin(int stars) {
 
 void GameController::RecordCompletion(int stars) {
     GameProgress::instance()->SetProgress(gameData.mode, CurrentLevelID(), stars);
-    ++UserPreferences::instance()->playerData.levelsCompleted;
+    ++Profile().levelsCompleted;
     UserPreferences::instance()->Save();
 }
 

@@ -7,19 +7,19 @@
 namespace gridlash::PlayerCurrency {
 
 int Money() {
-    return UserPreferences::instance()->playerData.money;
+    return Profile().money;
 }
 
 int Gems() {
-    return UserPreferences::instance()->playerData.gems;
+    return Profile().gems;
 }
 
 void SetMoney(int value) {
-    UserPreferences::instance()->playerData.money = value;
+    Profile().money = value;
 }
 
 void SetGems(int value) {
-    UserPreferences::instance()->playerData.gems = value;
+    Profile().gems = value;
 }
 
 bool HaveMoney(int value) {

@@ -73,4 +73,7 @@ private:
     bool initialized = false;
 };
 
+/// The live profile. Ask again each time: loading replaces what is in it.
+inline PlayerData& Profile() { return UserPreferences::instance()->playerData; }
+
 }  // namespace gridlash

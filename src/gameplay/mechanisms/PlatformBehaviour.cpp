@@ -87,7 +87,7 @@ void PlatformBehaviour::OnPhysicsStep() {
 void PlatformBehaviour::LayRail() {
     SpriteRenderer& picture = rail->Require<SpriteRenderer>();
     picture.SetSize(picture.Size() * Vec2(2 * Distance, 1));
-    rail->Rotate(Angle);
+    rail->SetRotation(Angle);
     rail->SetPosition(finishPos);
 }
 

@@ -9,10 +9,6 @@
 namespace gridlash::GameEndPermissions {
 namespace {
 
-PlayerData& Profile() {
-    return UserPreferences::instance()->playerData;
-}
-
 bool IsDue(int firstGame, int frequency) {
     const int games = Profile().completedGamesNumber;
     return games >= firstGame && (games - firstGame) % frequency == 0;

@@ -85,7 +85,7 @@ void MainMenuController::PlayBackgroundMusic() {
     if (!audio.IsBackgroundPlaying()) return audio.PlayBackgroundMusicInLoop(0);
 
     audio.ResetBackgroundLowPassFilter();
-    if (UserPreferences::instance()->playerData.music) audio.SetBackgroundVolume(1, 0);
+    if (Profile().music) audio.SetBackgroundVolume(1, 0);
 }
 
 bool MainMenuController::UnlockEarnedModes() {

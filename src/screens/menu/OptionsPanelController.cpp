@@ -19,10 +19,6 @@ constexpr float dropDelay = 0.1f;
 constexpr float dropLag = 0.2f;
 constexpr float switchStartScale = 3;
 
-PlayerData& Profile() {
-    return UserPreferences::instance()->playerData;
-}
-
 void Drop(RectTransform& rect, Vec2 destination, float progress) {
     rect.SetAnchoredPosition(destination * Clamp01(progress));
 }

@@ -60,7 +60,7 @@ void CoinsForAdsButtonController::OnButtonPressed() {
 }
 
 int CoinsForAdsButtonController::CurrentPrize() const {
-    const int taken = UserPreferences::instance()->playerData.coinsAdsWatched;
+    const int taken = Profile().coinsAdsWatched;
     return adsPrizes[std::clamp(taken, 0, static_cast<int>(adsPrizes.size()) - 1)];
 }
 

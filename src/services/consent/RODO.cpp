@@ -7,7 +7,7 @@
 namespace gridlash {
 
 void RODO::TryOpenRODOPanel() {
-    if (UserPreferences::instance()->playerData.RODOAccepted) {
+    if (Profile().RODOAccepted) {
         Globals::instance()->OnRodoAccepted();
     } else {
         Template("RODO_Info").Create();

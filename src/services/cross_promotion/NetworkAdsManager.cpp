@@ -47,7 +47,7 @@ Routine NetworkAdsManager::AskOnceProfileIsLoaded() {
 }
 
 void NetworkAdsManager::Ask(AdType adType) {
-    const int gameRuns = UserPreferences::instance()->playerData.gameRuns;
+    const int gameRuns = Profile().gameRuns;
     LittleHttpNetworkRequester::instance()->SendRequest(
         {.address = CreateDownloadAdURL(adType, gameRuns), .sender = {this, *this}});
 }
