@@ -86,7 +86,6 @@ public:
     /// Empty when the atlas has no picture of that name.
     Sprite GetSprite(const std::string& name) const;
 
-
     void Read(const Json& json, const ReadContext&);
     Json Write() const;
 

@@ -48,7 +48,7 @@ std::string Decrypt(std::string_view encryptedMessageBytes, std::string_view pas
     if (padding < 1 || padding > DES_BLOCK_SIZE || !bytes.ends_with(std::string(padding, bytes.back()))) {
         throw ContentError("does not decrypt with this key");
     }
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 

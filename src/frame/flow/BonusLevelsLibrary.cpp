@@ -19,8 +19,7 @@ const Template& BonusLevelsLibrary::GetLevelToSpawn() const {
 }
 
 bool BonusLevelsLibrary::ShouldVisitBonusLevel(int bonusLevelId) {
-    return std::ranges::count(Profile().visitedBonusLevelIDs, bonusLevelId) ==
-           0;
+    return std::ranges::count(Profile().visitedBonusLevelIDs, bonusLevelId) == 0;
 }
 
 std::optional<int> BonusLevelsLibrary::GetBonusLevelIdBasedOnLevelData(const LevelData& levelData) const {

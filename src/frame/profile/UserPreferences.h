@@ -74,6 +74,8 @@ private:
 };
 
 /// The live profile. Ask again each time: loading replaces what is in it.
-inline PlayerData& Profile() { return UserPreferences::instance()->playerData; }
+inline PlayerData& Profile() {
+    return UserPreferences::instance()->playerData;
+}
 
 }  // namespace gridlash
