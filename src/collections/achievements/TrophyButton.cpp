@@ -15,7 +15,7 @@ void TrophyButton::Initialize(const AchievementDefinition& definition, const Ach
     assignedData = &data;
     buttonImage = &Require<Image>();
     buttonImage->sprite = definition.SpriteFor(data);
-    percentText->text = fmt::format("{}%", static_cast<int>(data.CompletionPercent()));
+    percentText->text = fmt::format("{0}%", static_cast<int>(data.CompletionPercent()));
 }
 
 void TrophyButton::ShowDescription() {

@@ -21,7 +21,7 @@ public:
     /// The "requestServerAddress" setting.
     static std::string ServerAddress();
 
-    /// Takes the first free slot and saves; false when the shelf is full.
+    /// Saves. False when the shelf is full; otherwise the chest gets the lowest slot that is empty.
     bool AddLootBoxToInventory(LootBoxType lootBoxType);
 
     /// Saves; false when the slot is empty.

@@ -6,7 +6,7 @@
 
 namespace gridlash {
 
-/// What a draw of one part type costs, by how many of its skins are owned.
+/// One part type's ladder of prices: each skin owned moves the next draw a step up.
 struct SkinTypePrices {
     static void Describe(Type<SkinTypePrices>& type);
 

@@ -12,7 +12,7 @@ void AdsCreator::CreateAdFromJson(const AdJson& advert) {
 }
 
 void AdsCreator::CreateFullScreenAd(const AdJson& advert) {
-    Template("CrossPromotion/UI_FullScreenAd").Create().Add<FullScreenAd>().SetAdJson(advert);
+    Template("UI_FullScreenAd").Create().Add<FullScreenAd>().SetAdJson(advert);
 }
 
 void AdsCreator::CreateSpecialBannerAd(const AdJson& advert) {

@@ -16,7 +16,7 @@ void Show(auto& view, const HouseAdDTO& advert) {
 
 template <class View>
 void ShowTemplate(const char* name, const HouseAdDTO& advert) {
-    Show(Template(fmt::format("HouseAds/{}", name)).Create<View>(), advert);
+    Show(Template(name).Create<View>(), advert);
 }
 
 }  // namespace

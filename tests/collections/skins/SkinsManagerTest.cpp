@@ -1,3 +1,4 @@
+#include "collections/skins/SetData.h"
 #include "collections/skins/SkinsManager.h"
 #include "frame/core/GameActions.h"
 #include "frame/profile/UserPreferences.h"
@@ -96,6 +97,23 @@ TEST_F(SkinsManagerTest, ABrokenCatalogueStopsTheLaunch) {
         EXPECT_THAT(result.log,
                     testing::AllOf(testing::HasSubstr(message), testing::HasSubstr("SkinsList.json")));
     }
+}
+
+TEST(SetDataTest, ASetGetsCheaperWithEachOfItsSkinsThatIsOwned) {
+    SkinData hat;
+    SkinData shirt;
+    SetData set{.prices = {500, 300}};
+    EXPECT_EQ(set.GetActualPrice(), 0);
+    set.AddSkin(hat);
+    set.AddSkin(shirt);
+    EXPECT_EQ(set.GetActualPrice(), 500);
+
+    hat.isUnlocked = true;
+    EXPECT_EQ(set.GetActualPrice(), 300);
+    EXPECT_FALSE(set.IsUnlocked());
+    shirt.isUnlocked = true;
+    EXPECT_EQ(set.GetActualPrice(), 0);
+    EXPECT_TRUE(set.IsUnlocked());
 }
 
 }  // namespace

@@ -198,6 +198,14 @@ TEST_F(WardrobeTest, ACabinetsRewardIsPutOnWithoutTheWardrobe) {
     EXPECT_EQ(ShownBall(), "skin101");
 }
 
+TEST_F(WardrobeTest, TheMenusOwnButtonOpensTheWardrobe) {
+    Spawn(R"({"use": "Prefabs/UI/Kit/Screen", "children": [
+        {"use": "Prefabs/UI/Kit/Button", "components": {"SkinsButtonMainMenu": {}},
+         "onClick": ["SkinsButtonMainMenu.OnSkinsButtonPressed"]}]})");
+    Play("tap SkinsButtonMainMenu.OnSkinsButtonPressed\nuntil SkinsMenu\ntap BallTab");
+    EXPECT_THAT(journal, testing::Contains("sound snd_button").Times(2));
+}
+
 TEST_F(WardrobeTest, TheLevelsButtonCountsSkinsAndLeavesAtTheFirstTouch) {
     Show(R"({"use": "Prefabs/UI/SkinsPanel/LevelButton", "active": true})");
     Wait(0.1);

@@ -1,5 +1,8 @@
 #include "platform/Device.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AnalyticsListenerFactory.h"
+#include "services/analytics/AnalyticsListenersCompact.h"
+#include "services/analytics/SocialAnalyticsListener.h"
 #include "support/GameTest.h"
 
 namespace gridlash {
@@ -55,6 +58,18 @@ TEST_F(AnalyticsTest, ALevelThatTheModeLacksHasNoProgressionEvent) {
     AnalyticsController::OnLevelFinished(GameMode::Puzzle, 999);
     EXPECT_EQ(JournalCount("analytics custom"), 2);
     EXPECT_EQ(JournalCount("analytics progression"), 0);
+}
+
+TEST_F(AnalyticsTest, AListenerThatFailsKeepsTheEventFromThoseAfterIt) {
+    AnalyticsListenersCompact listeners;
+    listeners.AddListener(nullptr);
+    listeners.AddListener(std::make_unique<SocialAnalyticsListener>());
+    listeners.AddListener(AnalyticsListenerFactory::Create());
+
+    EXPECT_THROW(listeners.OnAmmunitionDepleted(7), FatalError);
+    EXPECT_EQ(JournalCount("analytics"), 0);
+    listeners.OnDrawSkinWithAd("Hair_skin001");
+    EXPECT_EQ(JournalCount("analytics"), 2);
 }
 
 TEST_F(AnalyticsTest, TheSocialNetworkHearsOfTheStartAndOfEachReturn) {

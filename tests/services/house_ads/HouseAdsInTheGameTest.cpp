@@ -51,6 +51,12 @@ TEST_F(HouseAdsInTheGameTest, WhatOneRunFetchesTheNextShowsOnceAtItsStart) {
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "100/en/3"));
 }
 
+TEST_F(HouseAdsInTheGameTest, TheConsentQuestionLiesAboveAFullScreenAdvert) {
+    Offer(Answer(AdType::InterstitialPortrait), PngOfSize(90, 160));
+    Run("wait 3");
+    Run("until InterstitialHouseAd\nwait 2\n" + agree + "tap InterstitialHouseAd.OnCloseButtonClicked");
+}
+
 TEST_F(HouseAdsInTheGameTest, TheMenuAndTheOptionsShowTheirBanners) {
     Offer(Answer(AdType::Banner), PngOfSize(64, 16));
     Run(agree + "tap OptionsButton\nwait 1");

@@ -185,6 +185,21 @@ TEST_F(HouseAdsServiceTest, TheStatusNeverClaimsAnAdvertThatIsNotThere) {
     }
 }
 
+TEST_F(HouseAdsServiceTest, ADownloadClearsItsStageWithoutFollowingLinks) {
+    const fs::path outside = options.dataFolder / "outside";
+    fs::create_directories(outside / "kept");
+    fs::create_directories(Cached("3/tmp/stale/deeper"));
+    fs::create_directory_symlink(outside, Cached("3/tmp/link"));
+
+    HouseAdRequestDTO request;
+    request.placement = 3;
+    AdsCaching(7, "en").CacheAd(request, Answer(AdType::InterstitialPortrait), "picture", "");
+
+    const std::vector<fs::path> left(fs::directory_iterator(Cached("3/tmp")), {});
+    EXPECT_THAT(left, testing::ElementsAre(Cached("3/tmp/sprite.png")));
+    EXPECT_TRUE(fs::exists(outside / "kept"));
+}
+
 TEST_F(HouseAdsServiceTest, AFailedWriteKeepsTheAdvertThatWasThere) {
     Offer(Answer(AdType::Banner), "old");
     Fetch();

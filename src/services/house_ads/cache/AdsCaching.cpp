@@ -35,9 +35,34 @@ bool HoldsMedia(const std::string& path, AdType type) {
     return !IsVideo(type) || Files::Exists(path + HouseAdDTO::videoFile);
 }
 
-bool DeleteDirectory(const fs::path& folder) {
+/// A link in the folder counts as a file, and is not followed.
+bool DeleteEntries(const fs::path& folder, bool subdirectories) {
     std::error_code error;
-    fs::remove_all(folder.parent_path(), error);
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();) {
+        if (fs::is_directory(entry->symlink_status(error)) == subdirectories) fs::remove_all(*entry, error);
+        if (!error) entry.increment(error);
+    }
+    return !error;
+}
+
+bool DeleteAllFilesInDirectory(const fs::path& folder) {
+    return DeleteEntries(folder, /*subdirectories=*/false);
+}
+
+bool DeleteAllSubdirectoriesInDirectory(const fs::path& folder) {
+    return DeleteEntries(folder, /*subdirectories=*/true);
+}
+
+bool MakeEmptyDirectory(const fs::path& folder) {
+    return Files::MakeFolder(folder) && DeleteAllFilesInDirectory(folder) &&
+           DeleteAllSubdirectoriesInDirectory(folder);
+}
+
+bool DeleteDirectory(const fs::path& folder) {
+    // With its closing slash, the path of a link would name what the link points to.
+    const fs::path entry = folder.has_filename() ? folder : folder.parent_path();
+    std::error_code error;
+    fs::remove_all(entry, error);
     return !error;
 }
 
@@ -54,11 +79,10 @@ void AdsCaching::CacheAd(const HouseAdRequestDTO& request, const HouseAdResponse
     AdsCachingStatus& status = BindStatus(request.placement);
 
     const std::string stage = GetTmpPath(request.placement);
-    const bool stored = status.SetIsTmpReady(false) && DeleteDirectory(stage) && Files::MakeFolder(stage) &&
+    const bool stored = status.SetIsTmpReady(false) && MakeEmptyDirectory(stage) &&
                         CacheAdDataOfType(data, static_cast<AdType>(response.adType), stage);
 
-    // Both flags are down while the keys change, so stopping half way leaves no advert instead of a mixed
-    // one.
+    // Both flags are down while the keys change, so stopping half way leaves no advert, not a mixed one.
     const bool described =
         stored && status.SetIsAdCached(false) && status.SetCachedAdType(response.adType) &&
         status.SetAdURL(response.clickUrl) && status.SetButtonColor(ParseHtmlColor(response.buttonColor)) &&

@@ -19,7 +19,7 @@ public:
     bool IsTmpReady() const { return ReadKey(isTmpReadyKey) == 1; }
     bool SetIsTmpReady(bool ready) { return WriteKey(isTmpReadyKey, ready ? 1 : 0); }
 
-    /// The shown stage holds the advert that the other keys describe.
+    /// The download has moved on to "uncompressed/", where the views read it.
     bool IsAdCached() const { return ReadKey(isAdCachedKey) == 1; }
     bool SetIsAdCached(bool cached) { return WriteKey(isAdCachedKey, cached ? 1 : 0); }
 

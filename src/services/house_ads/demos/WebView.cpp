@@ -74,7 +74,7 @@ Routine WebViewVideo::Downloading() {
     co_await DemoDownload<Seconds>(Url, video, saved);
     if (!saved) co_return;
 
-    std::string page = Resources::Read("HouseAds/" + html5Template, "");
+    std::string page = Resources::Read(html5Template, "");
     page = Replaced(page, "{width}", videoWidth);
     page = Replaced(page, "{height}", videoHeight);
     page = Replaced(page, "{video}", videoFile);

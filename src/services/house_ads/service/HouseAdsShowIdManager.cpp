@@ -38,6 +38,14 @@ Data::PlacementId& Data::Language::GetPlacementId(int placementId) {
     return FindOrAppend(placements, &PlacementId::placementId, placementId);
 }
 
+std::uint64_t Data::Language::GetShowIdForPlacement(int placementId) {
+    return GetPlacementId(placementId).showId;
+}
+
+void Data::Language::IncreaseShowIdForPlacement(int placementId, int value) {
+    GetPlacementId(placementId).IncreaseShowId(value);
+}
+
 void Data::AppId::Describe(Type<AppId>& type) {
     type.Field("appId", &AppId::appId);
     type.Field("languages", &AppId::languages);
@@ -45,6 +53,14 @@ void Data::AppId::Describe(Type<AppId>& type) {
 
 Data::Language& Data::AppId::GetLanguage(const std::string& language) {
     return FindOrAppend(languages, &Language::language, language);
+}
+
+std::uint64_t Data::AppId::GetShowIdForPlacement(const std::string& lang, int placementId) {
+    return GetLanguage(lang).GetShowIdForPlacement(placementId);
+}
+
+void Data::AppId::IncreaseShowIdForPlacement(const std::string& lang, int placementId, int value) {
+    GetLanguage(lang).IncreaseShowIdForPlacement(placementId, value);
 }
 
 void Data::Describe(Type<Data>& type) {
@@ -55,20 +71,28 @@ Data::AppId& Data::GetAppId(int appId) {
     return FindOrAppend(appIds, &AppId::appId, appId);
 }
 
+std::uint64_t Data::GetShowIdForPlacement(int appId, const std::string& lang, int placementId) {
+    return GetAppId(appId).GetShowIdForPlacement(lang, placementId);
+}
+
+void Data::IncreaseShowIdForPlacement(int appId, const std::string& lang, int placementId, int value) {
+    GetAppId(appId).IncreaseShowIdForPlacement(lang, placementId, value);
+}
+
 HouseAdsShowIdManager::HouseAdsShowIdManager() : savePath(Device::DataFolder() / saveFile) {
     LoadFromDisk();
 }
 
 std::uint64_t HouseAdsShowIdManager::GetShowIdForPlacement(int appId, const std::string& lang,
                                                            int placementId) {
-    const std::uint64_t showId = Counter(appId, lang, placementId).showId;
+    const std::uint64_t showId = houseAdsShowIdManagerData.GetShowIdForPlacement(appId, lang, placementId);
     if (showId == 0) SaveToDisk();
     return showId;
 }
 
 void HouseAdsShowIdManager::IncreaseShowIdForPlacement(int appId, const std::string& lang, int placementId,
                                                        int value) {
-    Counter(appId, lang, placementId).IncreaseShowId(value);
+    houseAdsShowIdManagerData.IncreaseShowIdForPlacement(appId, lang, placementId, value);
     SaveToDisk();
 }
 
@@ -80,10 +104,6 @@ void HouseAdsShowIdManager::LoadFromDisk() {
     if (auto loaded = TryParseRecord<Data>(Files::ReadOrEmpty(savePath))) {
         houseAdsShowIdManagerData = std::move(*loaded);
     }
-}
-
-Data::PlacementId& HouseAdsShowIdManager::Counter(int appId, const std::string& lang, int placementId) {
-    return houseAdsShowIdManagerData.GetAppId(appId).GetLanguage(lang).GetPlacementId(placementId);
 }
 
 }  // namespace gridlash

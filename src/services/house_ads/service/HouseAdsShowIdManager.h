@@ -25,6 +25,8 @@ struct HouseAdsShowIdManagerData {
     struct Language {
         static void Describe(Type<Language>& type);
         PlacementId& GetPlacementId(int placementId);
+        std::uint64_t GetShowIdForPlacement(int placementId);
+        void IncreaseShowIdForPlacement(int placementId, int value);
 
         std::string language;
         std::vector<PlacementId> placements;
@@ -33,6 +35,8 @@ struct HouseAdsShowIdManagerData {
     struct AppId {
         static void Describe(Type<AppId>& type);
         Language& GetLanguage(const std::string& language);
+        std::uint64_t GetShowIdForPlacement(const std::string& lang, int placementId);
+        void IncreaseShowIdForPlacement(const std::string& lang, int placementId, int value);
 
         int appId = 0;
         std::vector<Language> languages;
@@ -40,6 +44,8 @@ struct HouseAdsShowIdManagerData {
 
     static void Describe(Type<HouseAdsShowIdManagerData>& type);
     AppId& GetAppId(int appId);
+    std::uint64_t GetShowIdForPlacement(int appId, const std::string& lang, int placementId);
+    void IncreaseShowIdForPlacement(int appId, const std::string& lang, int placementId, int value);
 
     std::vector<AppId> appIds;
 };
@@ -59,8 +65,6 @@ public:
     void LoadFromDisk();
 
 private:
-    HouseAdsShowIdManagerData::PlacementId& Counter(int appId, const std::string& lang, int placementId);
-
     std::filesystem::path savePath;
     HouseAdsShowIdManagerData houseAdsShowIdManagerData;
 };

@@ -5,6 +5,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "frame/profile/UserPreferences.h"
 #include "frame/utilities/ObjectExtensions.h"
+#include "platform/Device.h"
 #include "services/house_ads/views/RenderTextureGUI.h"
 
 namespace gridlash {
@@ -39,7 +40,12 @@ void VideoAd::Initialize(const HouseAdDTO& advert) {
     path = advert.path;
     adButtonImage->color = advert.adButtonColor.WithAlpha(1);
     adButtonText->text = ButtonTextOf(advert);
+    Device::FocusChanged.Add({this, &VideoAd::OnApplicationFocus});
     PlayVideo();
+}
+
+void VideoAd::OnApplicationFocus(bool focused) {
+    if (focused) ReportReturn();
 }
 
 void VideoAd::ScaleCanvas() {

@@ -26,6 +26,9 @@ public:
     void OnCloseButtonClicked();
 
 private:
+    /// Has something to report only if the focus is back before the pressed view has gone.
+    void OnApplicationFocus(bool focused);
+
     std::string path;
     RenderTexture renderTexture;
     Handle<Image> adButtonImage;
