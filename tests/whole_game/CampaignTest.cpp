@@ -73,7 +73,7 @@ TEST_F(CampaignTest, FromAFreshProfileEveryLevelIsWonAndEveryModeOpens) {
     EXPECT_FALSE(Logged("MISSING LANG"));
     for (const auto& achievement : UserPreferences::instance()->playerData.achievements) {
         if (achievement->completionValue >= achievement->valueNeededToUnlock) continue;
-        fmt::print("not completed: {} ({} of {})\n", achievement->GPGSName, achievement->completionValue,
+        fmt::print("\nnot completed: {} ({} of {})", achievement->GPGSName, achievement->completionValue,
                    achievement->valueNeededToUnlock);
     }
 }

@@ -58,6 +58,8 @@ std::vector<double> Replay(const std::filesystem::path& script, const std::funct
     } watch;
     GameActions::OnLevelFinished.Add(
         {&watch, [&](const SinglePlayerGameData&, int, int) { watch.won = true; }});
+    // Its panel would hold the win panel back until somebody closed it.
+    GameActions::OnGameModeUnlocked.Add({&watch, [&](GameMode) { watch.won = true; }});
     Game().FrameEnded.Add({&watch, [&] {
                                if (afterFrame) afterFrame();
                                watch.frames.push_back(MillisecondsSince(watch.frameStart));

@@ -19,5 +19,10 @@ int main(int argc, char** argv) {
 
     benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_None);
     reporter.SetOutputStream(&report);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    try {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gridlash-bench: {}\n", error.what());
+        return 1;
+    }
 }
