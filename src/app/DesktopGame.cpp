@@ -2,7 +2,10 @@
 
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/audio/AudioOutput.h"
+#include "engine/scene/Scene.h"
 #include "platform/Device.h"
 
 namespace gridlash {
@@ -10,7 +13,13 @@ namespace gridlash {
 DesktopGame::DesktopGame(const Options& options)
     : audio(AudioOutput::OpenDevice()),
       app(options, App::Surroundings::Real),
-      window("Gridlash", options.size, Sprite::Find("Pictures/Icon")) {}
+      window("Gridlash", options.size, Sprite::Find("Pictures/Icon")) {
+    // Pictures come and go in large blocks. Left to itself, the allocator would soon stop giving them back.
+    // The limit lies above the 64 KiB that a software graphics driver takes and frees in every frame.
+    constexpr int largeBlockBytes = 72 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    Scene::ActiveSceneChanged.Add({this, [](const std::string&) { malloc_trim(0); }});
+}
 
 DesktopGame::~DesktopGame() = default;
 

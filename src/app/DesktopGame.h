@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "engine/core/Handle.h"
 #include "platform/FramePacer.h"
 #include "platform/Window.h"
 
@@ -11,7 +12,7 @@ namespace gridlash {
 class AudioOutput;
 
 /// The game in a window, with sound, on the real clock.
-class DesktopGame {
+class DesktopGame : public Tracked {
 public:
     explicit DesktopGame(const Options& options);
     ~DesktopGame();

@@ -98,6 +98,7 @@ private:
         const auto& upload = static_cast<SdlUpload&>(*data.upload);
         if (std::exchange(data.changed, false)) {
             upload.Update(data.pixels);
+            if (data.onlyForDrawing) data.pixels.pixels = std::vector<Pixel>();
             SDL_SetTextureBlendMode(upload.texture, PremultipliedBlend());
             SDL_SetTextureScaleMode(upload.texture, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }

@@ -77,6 +77,7 @@ void HeapOverLevelLoads(benchmark::State& state) {
 }
 
 void SavingTheProfile(benchmark::State& state) {
+    Game();
     UserPreferences& preferences = *UserPreferences::instance();
     const std::string json = ToJson(preferences.playerData).Dump();
     std::vector<double> saves;

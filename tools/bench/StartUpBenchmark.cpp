@@ -8,7 +8,11 @@
 #include "bench/ProbeReport.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/scene/Scene.h"
+#include "frame/core/BackManager.h"
+#include "frame/flow/GameController.h"
 #include "frame/levels/GameplayeHelper.h"
+#include "frame/profile/UserPreferences.h"
+#include "screens/menu/MainMenuController.h"
 
 namespace gridlash::Bench {
 namespace {
@@ -45,20 +49,34 @@ int RunStartUpProbe() {
     game.RunFrame();
     ReportMilestone("first_picture");
 
-    while (Scene::ActiveName() != "MainMenu") game.RunFrame();
+    while (Scene::ActiveName() != "MainMenu") {
+        Profile().RODOAccepted = true;
+        game.RunFrame();
+    }
     game.RunFrame();
     ReportMilestone("main_menu");
 
-    constexpr int framesPerLevel = 70;
+    const auto show = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) game.RunFrame();
+    };
+    constexpr int framesPerScreen = 70;
+    for (const char* opener : {"OnLevelsButtonPressed", "OnSkinsMenuButtonPressed"}) {
+        Scene::Find<MainMenuController>()->Owner().Send(opener);
+        show(framesPerScreen);
+        BackManager::instance()->InvokeBackAction();
+        show(framesPerScreen / 2);
+    }
     for (const int lastOfWorld : {20, 40, 60, 80}) {
         GameplayeHelper::InitializeGameData(GameMode::Standard, lastOfWorld);
         Scene::Load("GameRoom");
-        for (int frame = 0; frame < framesPerLevel; ++frame) game.RunFrame();
+        show(framesPerScreen);
+        Scene::Find<GameController>()->WinGame();
+        show(3 * framesPerScreen);
     }
     ReportMilestone("all_worlds");
     return 0;
 }
 
-BENCHMARK(StartUpAndMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpAndMemory)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace gridlash::Bench

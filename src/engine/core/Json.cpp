@@ -53,9 +53,11 @@ struct JsonExport {
     }
 
     Document operator()(const Json::Members& members) const {
-        Document document = Document::object();
-        for (const auto& [key, member] : members) document[key] = (*this)(member);
-        return document;
+        // Reserved, because this kind of map copies all its values whenever it grows.
+        Document::object_t object;
+        object.reserve(members.size());
+        for (const auto& [key, member] : members) object.emplace_back(key, (*this)(member));
+        return Document(std::move(object));
     }
 
     template <class Scalar>

@@ -103,7 +103,10 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 
 Bitmap ToBitmap(const SdlSurface& surface) {
     if (!surface) return {};
-    const SdlSurface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const bool isRgba = surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->pitch == 4 * surface->w;
+    const SdlSurface converted(isRgba ? nullptr
+                                      : SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SdlSurface& rgba = isRgba ? surface : converted;
     if (!rgba) return {};
     const std::size_t byteCount = static_cast<std::size_t>(rgba->pitch) * rgba->h;
     return Bitmap::FromRgba(rgba->w, rgba->h, {static_cast<const std::uint8_t*>(rgba->pixels), byteCount});

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 constexpr int measuringPixels = 256;
 constexpr int largestPixels = 362;
 constexpr float longestLinePixels = 4000;
-constexpr std::size_t letteringPixelBudget = 12'000'000;
+constexpr float letteringBudgetInScreens = 0.5f;
 
 /// Room above and below the baseline for accents and tails.
 constexpr float headroom = 1.05f;
@@ -132,7 +132,8 @@ float Width(const std::string& text, FontWeight weight) {
 
 Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
     enum class Layer { Letters, Outline };
-    static RasterCache<std::tuple<int, FontWeight, int, Layer, std::string>> rasters(letteringPixelBudget);
+    static RasterCache<std::tuple<int, FontWeight, int, Layer, std::string>> rasters(
+        letteringBudgetInScreens);
 
     const float roomFor = longestLinePixels / std::max(1.0f, Width(text, weight)) / 2;
     const int pixels = std::min(RasterLength(std::min(shownPixels, roomFor)), largestPixels);
@@ -145,11 +146,13 @@ Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, 
     const int height = origin.y + static_cast<int>(footroom * size) + margin;
 
     Lettering lettering;
-    lettering.letters = rasters.Get({pixels, weight, radiusSteps, Layer::Letters, text},
-                                    [&] { return DrawLetters(Open(weight, pixels), text, origin, height); });
+    lettering.letters = rasters.Get({pixels, weight, radiusSteps, Layer::Letters, text}, [&] {
+        return Texture(DrawLetters(Open(weight, pixels), text, origin, height));
+    });
     if (radiusSteps > 0) {
-        lettering.outline = rasters.Get({pixels, weight, radiusSteps, Layer::Outline, text},
-                                        [&] { return DrawOutline(lettering.letters.Pixels(), radius); });
+        lettering.outline = rasters.Get({pixels, weight, radiusSteps, Layer::Outline, text}, [&] {
+            return Texture(DrawOutline(lettering.letters.Pixels(), radius));
+        });
     }
     const Vec2 corner(-origin.x, origin.y - height);
     lettering.rect = {corner / size, (corner + lettering.letters.Size()) / size};

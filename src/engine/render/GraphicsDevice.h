@@ -33,6 +33,10 @@ struct TextureData {
     bool smooth = true;
     bool isTarget = false;
 
+    /// Nobody will read it again, so a device with a copy of its own may free the pixels; the size stays.
+    /// That device must then be the only one that the process draws on.
+    bool onlyForDrawing = false;
+
     /// Whether the picture runs into the edge of the texture, where it needs smoothing when turned.
     bool touchesEdge = true;
 

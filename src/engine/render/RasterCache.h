@@ -4,7 +4,10 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 
 namespace gridlash {
 
@@ -15,47 +18,60 @@ inline int RasterLength(float shown) {
     // Small things get spare pixels, which keep them crisp when they are turned or lie between pixels.
     constexpr float largestSmall = 360, spare = 1.35f;
     const float wanted = std::max(shown, std::min(shown, largestSmall) * spare);
-    const float step = std::ceil(std::log2(std::max(shortest, wanted)) * stepsPerDoubling);
+    // Large things may be stretched by a few hundredths rather than take twice the memory.
+    const float leeway = shown > largestSmall * spare ? 0.2f : 0;
+    const float step = std::ceil(std::log2(std::max(shortest, wanted)) * stepsPerDoubling - leeway);
     return static_cast<int>(std::lround(std::min(longest, std::exp2(step / stepsPerDoubling))));
 }
 
-/// Keeps textures that are slow to make, and forgets the longest unused when they outgrow a budget.
+/// Keeps textures that are slow to make. Beyond its budget it forgets the longest unused, but never one that
+/// is still on the screen.
 template <class Key>
-class RasterCache {
+class RasterCache : public Tracked {
 public:
-    explicit RasterCache(std::size_t pixelBudget) : pixelBudget(pixelBudget) {}
+    /// The budget grows with the screen, as the pictures do.
+    explicit RasterCache(float budgetInScreens) : budgetInScreens(budgetInScreens) {
+        Scene::ActiveSceneChanged.Add(
+            {this, [this](const std::string&) { lastFrameOfOldScene = Time::FrameCount(); }});
+    }
 
-    /// `make` returns the Bitmap when the key is not known.
+    /// `make` returns the Texture when the key is not known.
     template <class Make>
     Texture Get(const Key& key, Make make) {
         auto entry = entries.find(key);
         if (entry == entries.end()) {
-            Bitmap bitmap = make();
-            while (!entries.empty() && pixelCount + bitmap.pixels.size() > pixelBudget) ForgetOldest();
-            entry = entries.emplace(key, Entry{Texture(std::move(bitmap))}).first;
-            pixelCount += entry->second.texture.Pixels().pixels.size();
+            // Room is made first, which keeps the peak low; the budget may be exceeded by this one.
+            Trim();
+            entry = entries.emplace(key, Entry{make()}).first;
+            pixelCount += AreaOf(entry->second.texture.Size());
         }
-        entry->second.lastUse = ++uses;
+        entry->second.lastFrame = Time::FrameCount();
         return entry->second.texture;
     }
 
 private:
     struct Entry {
         Texture texture;
-        std::uint64_t lastUse = 0;
+        std::uint64_t lastFrame = 0;
     };
 
-    void ForgetOldest() {
-        const auto oldest =
-            std::ranges::min_element(entries, {}, [](const auto& entry) { return entry.second.lastUse; });
-        pixelCount -= oldest->second.texture.Pixels().pixels.size();
-        entries.erase(oldest);
+    static double AreaOf(Vec2 size) { return static_cast<double>(size.x) * size.y; }
+
+    void Trim() {
+        while (!entries.empty() && pixelCount >= budgetInScreens * AreaOf(Screen::Size())) {
+            const auto oldest = std::ranges::min_element(
+                entries, {}, [](const auto& entry) { return entry.second.lastFrame; });
+            const std::uint64_t lastFrame = oldest->second.lastFrame;
+            if (lastFrame + 1 >= Time::FrameCount() && lastFrame > lastFrameOfOldScene) return;
+            pixelCount -= AreaOf(oldest->second.texture.Size());
+            entries.erase(oldest);
+        }
     }
 
     std::map<Key, Entry> entries;
-    std::size_t pixelBudget;
-    std::size_t pixelCount = 0;
-    std::uint64_t uses = 0;
+    float budgetInScreens;
+    double pixelCount = 0;
+    std::uint64_t lastFrameOfOldScene = 0;
 };
 
 }  // namespace gridlash

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/core/Resources.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SvgDocument.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr std::string_view vectorExtension = ".svg";
 constexpr std::array<std::string_view, 3> bitmapExtensions{".png", ".jpg", ".jpeg"};
-constexpr std::size_t rasterPixelBudget = 48'000'000;
+constexpr float rasterBudgetInScreens = 5;
 
 std::string NameIn(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
@@ -92,18 +93,20 @@ Border Sprite::GetBorder() const {
 
 Texture Sprite::TextureFor(Vec2 shownSize) const {
     // Drawings stay loaded for good, so their addresses can stand for them.
-    static RasterCache<std::tuple<const Picture*, int, int>> rasters(rasterPixelBudget);
+    static RasterCache<std::tuple<const Picture*, int, int>> rasters(rasterBudgetInScreens);
     if (!Content().drawing) return Content().texture;
 
     // The two sides keep their proportion as far as they can: the library draws strokes with one width.
     const Vec2 size = Size();
-    const float scale = std::max(shownSize.x / size.x, shownSize.y / size.y);
+    const float scale = std::max(shownSize.x / size.x, shownSize.y / size.y) * picture->drawing->detail;
     const float longest = std::max(size.x, size.y);
     const Vec2 pixels = glm::ceil(size / longest * static_cast<float>(RasterLength(longest * scale)));
     const int width = static_cast<int>(pixels.x);
     const int height = static_cast<int>(pixels.y);
     return rasters.Get({picture.get(), width, height}, [&] {
-        return Within(Path() + ".svg", [&] { return picture->drawing->Rasterise(width, height); });
+        Texture texture(Within(Path() + ".svg", [&] { return picture->drawing->Rasterise(width, height); }));
+        texture.Data()->onlyForDrawing = true;
+        return texture;
     });
 }
 

@@ -21,6 +21,7 @@ SvgDocument::SvgDocument(std::string content)
     }
     if (Attribute("data-pixels-per-unit")) density = Numbers("data-pixels-per-unit", 1)[0];
     if (density <= 0) throw ContentError("\"data-pixels-per-unit\" must be above 0");
+    if (Attribute("data-detail")) detail = Clamp01(Numbers("data-detail", 1)[0]);
     if (Attribute("data-border")) {
         const auto sides = Numbers("data-border", 4);
         border = {sides[0], sides[1], sides[2], sides[3]};

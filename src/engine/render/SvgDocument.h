@@ -22,6 +22,8 @@ public:
 
     /// Its pixels to one unit of the world.
     float density = pixelsPerUnit;
+    /// The share of the shown resolution that it needs: below 1 for a glow or a haze.
+    float detail = 1;
 
 private:
     std::optional<std::string_view> Attribute(std::string_view name) const;

@@ -54,6 +54,7 @@ void Texture::SetSmooth(bool smooth) {
 
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
     data->isTarget = true;
+    data->onlyForDrawing = true;
 }
 
 void RenderTexture::Read(const Json& json, const ReadContext&) {

@@ -216,16 +216,20 @@ TEST_F(PainterTest, DecodingTakesOnlyBitmapsWithinTheLimit) {
     EXPECT_FALSE(Sprite::Decode(jpeg, 23));
 }
 
-TEST(RasterCacheTest, ForgetsTheLongestUnusedWhenOverBudget) {
-    RasterCache<char> cache(200);
+TEST(RasterCacheTest, ForgetsTheLongestUnusedWhenOverBudgetButNotWhatIsOnScreen) {
+    Screen::Resize({10, 10});
+    RasterCache<char> cache(2);
     std::string made;
-    for (const char key : std::string("abacab")) {
-        cache.Get(key, [&] {
-            made += key;
-            return Bitmap(10, 10);
-        });
+    for (const std::string frame : {"a", "b", "a", "c", "a", "b", "xyz", "xyz"}) {
+        Time::Advance(1);
+        for (const char key : frame) {
+            cache.Get(key, [&] {
+                made += key;
+                return Texture(10, 10);
+            });
+        }
     }
-    EXPECT_EQ(made, "abcb");
+    EXPECT_EQ(made, "abcbxyz");
 }
 
 }  // namespace
