@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -7,15 +6,11 @@
 #include "frame/profile/UserPreferences.h"
 #include "platform/Device.h"
 #include "support/GameTest.h"
+#include "support/LongRuns.h"
 #include "whole_game/Buttons.h"
 
 namespace gridlash {
 namespace {
-
-int FromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : fallback;
-}
 
 /// Taps, drags and backs its way through the game at random. For a long run, set MONKEY_MINUTES (of game
 /// time) and MONKEY_SEED.

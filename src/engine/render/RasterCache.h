@@ -14,13 +14,14 @@ namespace gridlash {
 /// The number of pixels to rasterise a length with that is shown `shown` pixels long. The sizes rise in
 /// steps, so that something that grows or pulses is rasterised a few times and not in every frame.
 inline int RasterLength(float shown) {
-    constexpr float shortest = 8, longest = 2896, stepsPerDoubling = 2;
+    constexpr float shortest = 8, longest = 2896;
     // Small things get spare pixels, which keep them crisp when they are turned or lie between pixels.
     constexpr float largestSmall = 360, spare = 1.35f;
     const float wanted = std::max(shown, std::min(shown, largestSmall) * spare);
-    // Large things may be stretched by a few hundredths rather than take twice the memory.
-    const float leeway = shown > largestSmall * spare ? 0.2f : 0;
-    const float step = std::ceil(std::log2(std::max(shortest, wanted)) * stepsPerDoubling - leeway);
+    // For the largest, such as a backdrop, a coarse step would waste megabytes.
+    constexpr float smallestHuge = 1024;
+    const float stepsPerDoubling = shown > smallestHuge ? 6 : 2;
+    const float step = std::ceil(std::log2(std::max(shortest, wanted)) * stepsPerDoubling);
     return static_cast<int>(std::lround(std::min(longest, std::exp2(step / stepsPerDoubling))));
 }
 

@@ -9,6 +9,7 @@
 #include "frame/profile/PlayerCurrency.h"
 #include "frame/profile/UserPreferences.h"
 #include "support/GameTest.h"
+#include "support/LongRuns.h"
 
 namespace gridlash {
 
@@ -90,7 +91,7 @@ protected:
     /// Whatever is in the file, loading must keep those bytes, in place or aside, and report the latter.
     void LoadMutations(const fs::path& file, const std::string& json, std::string_view key,
                        const std::function<void()>& load) {
-        constexpr int rounds = 400;
+        const int rounds = MutationRounds(400);
         const fs::path aside = file.native() + ".damaged";
         RandomGenerator random(7);
         int refused = 0;
@@ -212,7 +213,7 @@ TEST_F(SavedGamesTest, NoMutationOfATableCrashesOrLosesTheLevelsBeforeIt) {
         "[Level_2]\nworldId=1\nlevelId=2\ngoldBullets=1\nwinCondition=Goal\n"
         "[World_1]\nworldName=Park\nstarsToUnlock=1,000\n";
     RandomGenerator random(7);
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < MutationRounds(1000); ++round) {
         AddAsset("Table.ini", sound + Mutated(rest, random));
         const GameModeData data(GameMode::Standard, "Table", "Table");
         ASSERT_THAT(data.GetLevelsDetailsString(), testing::StartsWith("Lvl:111 Bullets:5(2)\n")) << round;

@@ -5,6 +5,7 @@
 #include "services/cross_promotion/NetworkAdsManager.h"
 #include "services/cross_promotion/SpecialBannerAd.h"
 #include "support/GameTest.h"
+#include "support/LongRuns.h"
 #include "support/LoopbackServer.h"
 #include "support/Mutated.h"
 
@@ -127,7 +128,7 @@ TEST_F(CrossPromotionTest, TheSpecialBannerFillsTheSlotOfEachSceneThatHasOne) {
 TEST_F(CrossPromotionTest, MangledRepliesNeverStopTheGame) {
     Launch();
     RandomGenerator random(11);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < MutationRounds(200); ++round) {
         // Without addresses, so that nothing but our server is ever called.
         const AdJson advert{.AdName = "kite", .ShowType = static_cast<AdShowType>(random.Between(1, 2))};
         server.Serve(endpoint, {Mutated(ToJson(advert).Dump(), random)});

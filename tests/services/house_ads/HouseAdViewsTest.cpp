@@ -5,6 +5,7 @@
 #include "services/house_ads/views/BannerHouseAd.h"
 #include "services/house_ads/views/InterstitialHouseAd.h"
 #include "services/house_ads/views/VideoAd.h"
+#include "support/LongRuns.h"
 #include "support/Mutated.h"
 
 namespace gridlash {
@@ -186,7 +187,7 @@ TEST_F(HouseAdViewsTest, MangledRepliesMediaAndStatusFilesNeverStopTheGame) {
     Screen::Resize({45, 80});
     const std::string picture = PngOfSize(16, 16);
     const std::string video = Video();
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < MutationRounds(120); ++round) {
         SCOPED_TRACE(round);
         const auto type = static_cast<AdType>(random.Between(2, 7));
         const std::string& media = type > AdType::InterstitialLandscape ? video : picture;
