@@ -47,7 +47,7 @@ TEST_F(LevelsToolTest, TheCheckFailsEachKindOfUnsoundLevel) {
     const Case cases[] = {
         {"[3, -6]", "shoot -3 4", "the script ends with 1 left"},
         {"[3, -6]", "shoot -3 4\nwait 2\nshoot 3 -5", "fewer than three stars"},
-        {"[3, -6]", "shoot 3 -3.45", "turned by 1.5"},
+        {"[3, -6]", "shoot 3 -3.27", "turned by 1.5"},
         {"[3, 0]", "shoot 3 -5", "when left alone"},
         {"[6, -6]", "shoot 3 -5", "is outside"},
     };
