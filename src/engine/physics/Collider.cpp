@@ -90,6 +90,7 @@ void Collider::AddOutline(std::vector<Vec2> outline, const Affine& toBody) {
     for (Vec2& point : outline) point = toBody.Point(point);
     for (const std::vector<Vec2>& piece : ConvexPieces(outline, b2_maxPolygonVertices)) {
         std::vector<b2Vec2> corners;
+        corners.reserve(piece.size());
         for (const Vec2 corner : piece) corners.push_back(ToBox2D(corner));
         b2PolygonShape shape;
         shape.Set(corners.data(), static_cast<int>(corners.size()));
