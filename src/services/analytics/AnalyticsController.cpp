@@ -2,7 +2,8 @@
 
 #include "services/analytics/AnalyticsListenerFactory.h"
 
-namespace gridlash::inline CustomAnalytics {
+namespace gridlash {
+inline namespace CustomAnalytics {
 
 IAnalyticsListener& AnalyticsController::listener() {
     static const auto created = AnalyticsListenerFactory::Create();
@@ -53,4 +54,5 @@ void AnalyticsController::OnSkinsButtonPressedInGameRoom() {
     listener().OnSkinsButtonPressedInGameRoom();
 }
 
-}  // namespace gridlash::inline CustomAnalytics
+}  // namespace CustomAnalytics
+}  // namespace gridlash

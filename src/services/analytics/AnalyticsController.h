@@ -4,7 +4,8 @@
 
 #include "frame/levels/GameMode.h"
 
-namespace gridlash::inline CustomAnalytics {
+namespace gridlash {
+inline namespace CustomAnalytics {
 
 class IAnalyticsListener;
 
@@ -27,4 +28,5 @@ private:
     static IAnalyticsListener& listener();
 };
 
-}  // namespace gridlash::inline CustomAnalytics
+}  // namespace CustomAnalytics
+}  // namespace gridlash

@@ -4,7 +4,8 @@
 #include "services/analytics/DesignEventAnalyticsListener.h"
 #include "services/analytics/EngineAnalyticsListener.h"
 
-namespace gridlash::inline CustomAnalytics {
+namespace gridlash {
+inline namespace CustomAnalytics {
 
 std::unique_ptr<IAnalyticsListener> AnalyticsListenerFactory::Create() {
     auto listeners = std::make_unique<AnalyticsListenersCompact>();
@@ -13,4 +14,5 @@ std::unique_ptr<IAnalyticsListener> AnalyticsListenerFactory::Create() {
     return listeners;
 }
 
-}  // namespace gridlash::inline CustomAnalytics
+}  // namespace CustomAnalytics
+}  // namespace gridlash

@@ -9,4 +9,5 @@ namespace gridlash::inline CustomAnalytics::AnalyticsListenerFactory {
 
 std::unique_ptr<IAnalyticsListener> Create();
 
-}  // namespace gridlash::inline CustomAnalytics::AnalyticsListenerFactory
+}  // namespace CustomAnalytics
+}  // namespace gridlash::AnalyticsListenerFactory

@@ -5,7 +5,8 @@
 
 #include "services/analytics/IAnalyticsListener.h"
 
-namespace gridlash::inline CustomAnalytics {
+namespace gridlash {
+inline namespace CustomAnalytics {
 
 /// Passes each event to several listeners, in the order they were added.
 class AnalyticsListenersCompact : public IAnalyticsListener {
@@ -62,4 +63,5 @@ private:
     std::vector<std::unique_ptr<IAnalyticsListener>> analyticsListeners;
 };
 
-}  // namespace gridlash::inline CustomAnalytics
+}  // namespace CustomAnalytics
+}  // namespace gridlash

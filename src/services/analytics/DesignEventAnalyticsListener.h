@@ -4,7 +4,8 @@
 #include "platform/AnalyticsServices.h"
 #include "services/analytics/IAnalyticsListener.h"
 
-namespace gridlash::inline CustomAnalytics {
+namespace gridlash {
+inline namespace CustomAnalytics {
 
 /// Sends the events as design and progression events.
 class DesignEventAnalyticsListener : public IAnalyticsListener {
@@ -58,4 +59,5 @@ public:
     }
 };
 
-}  // namespace gridlash::inline CustomAnalytics
+}  // namespace CustomAnalytics
+}  // namespace gridlash

@@ -6,7 +6,8 @@
 #include "platform/AnalyticsServices.h"
 #include "services/analytics/IAnalyticsListener.h"
 
-namespace gridlash::inline CustomAnalytics {
+namespace gridlash {
+inline namespace CustomAnalytics {
 
 /// Sends the events as custom events with parameters.
 class EngineAnalyticsListener : public IAnalyticsListener {
@@ -50,4 +51,5 @@ private:
     static void Count(const std::string& name) { CustomEventAnalytics::Send(name, {{name, 1}}); }
 };
 
-}  // namespace gridlash::inline CustomAnalytics
+}  // namespace CustomAnalytics
+}  // namespace gridlash

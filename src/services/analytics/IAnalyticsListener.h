@@ -4,7 +4,8 @@
 
 #include "frame/levels/GameMode.h"
 
-namespace gridlash::inline CustomAnalytics {
+namespace gridlash {
+inline namespace CustomAnalytics {
 
 /// Hears every event that the game reports. A level id that comes with a world id counts within that world;
 /// any other is absolute.
@@ -25,4 +26,5 @@ public:
     virtual void OnSkinsButtonPressedInGameRoom() = 0;
 };
 
-}  // namespace gridlash::inline CustomAnalytics
+}  // namespace CustomAnalytics
+}  // namespace gridlash

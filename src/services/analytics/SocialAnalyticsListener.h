@@ -4,7 +4,8 @@
 #include "engine/core/Log.h"
 #include "services/analytics/IAnalyticsListener.h"
 
-namespace gridlash::inline CustomAnalytics {
+namespace gridlash {
+inline namespace CustomAnalytics {
 
 /// The beginnings of a listener for the social network. The factory does not use it.
 class SocialAnalyticsListener : public IAnalyticsListener {
@@ -39,4 +40,5 @@ private:
     }
 };
 
-}  // namespace gridlash::inline CustomAnalytics
+}  // namespace CustomAnalytics
+}  // namespace gridlash
