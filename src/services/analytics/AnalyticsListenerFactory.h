@@ -4,10 +4,14 @@
 
 #include "services/analytics/IAnalyticsListener.h"
 
+namespace gridlash {
+inline namespace CustomAnalytics {
+
 /// Decides which analytics services hear the game's events, and in what order.
-namespace gridlash::inline CustomAnalytics::AnalyticsListenerFactory {
+namespace AnalyticsListenerFactory {
 
 std::unique_ptr<IAnalyticsListener> Create();
 
+}  // namespace AnalyticsListenerFactory
 }  // namespace CustomAnalytics
-}  // namespace gridlash::AnalyticsListenerFactory
+}  // namespace gridlash
