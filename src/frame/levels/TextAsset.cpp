@@ -7,8 +7,8 @@
 namespace gridlash {
 
 std::string ReadTextAsset(const std::string& resourcePath) {
-    std::filesystem::path replacement = Device::DataFolder();
-    replacement += std::filesystem::path(resourcePath).filename();
+    const std::filesystem::path replacement =
+        Device::DataFolder() / std::filesystem::path(resourcePath).filename();
     if (std::error_code ignored; std::filesystem::is_regular_file(replacement, ignored)) {
         return Files::Read(replacement).value_or("");
     }

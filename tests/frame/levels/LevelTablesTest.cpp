@@ -65,8 +65,11 @@ TEST_F(LevelTablesTest, SequencesEndAtGoalLevelsAndWorldsAtTheirLast) {
     EXPECT_EQ(data.GetLevel(8), nullptr);
 }
 
-TEST_F(LevelTablesTest, AFileNamedAfterTheDataFolderReplacesATable) {
-    WriteTestFile(options.dataFolder.native() + "Levels", Level(1, 9));
+TEST_F(LevelTablesTest, AFileInTheDataFolderReplacesATableAndOneBesideItDoesNot) {
+    WriteTestFile(options.dataFolder.native() + "Levels", Level(1, 8));
+    EXPECT_EQ(Read(Level(1, 1)).GetLevel(1)->worldId, 1);
+
+    WriteTestFile(options.dataFolder / "Levels", Level(1, 9));
     EXPECT_EQ(Read(Level(1, 1)).GetLevel(1)->worldId, 9);
 }
 
