@@ -40,5 +40,11 @@ TEST_F(DriverTest, BadInputGivesOneMessageAndTheRightStatus) {
     }
 }
 
+TEST_F(DriverTest, TapsAButtonByTheOperationThatCodeBoundToIt) {
+    const DriveResult result =
+        Drive("tap AgreeButton\ntap TopMenuBehaviour.OptionsButtonPressed\nuntil OptionsPanelController 1");
+    EXPECT_EQ(result.status, 0) << result.log;
+}
+
 }  // namespace
 }  // namespace gridlash

@@ -86,6 +86,11 @@ public:
         return life == other.life && method == other.method && closure == other.closure;
     }
 
+    /// Whether it calls `member` of the owner whose life sign is `owner`.
+    bool Calls(const LifeSign& owner, const detail::ErasedMember& member) const {
+        return life == owner && method == member;
+    }
+
 private:
     LifeSign life;
     void* target = nullptr;

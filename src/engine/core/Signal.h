@@ -23,6 +23,11 @@ public:
         if (newest != listeners.rend()) listeners.erase(std::next(newest).base());
     }
 
+    template <class Test>
+    bool AnyListener(const Test& test) const {
+        return std::ranges::any_of(listeners, test);
+    }
+
     void operator()(Args... args) const {
         for (const auto& listener : std::vector(listeners)) {
             if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) listener(args...);

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 
 namespace gridlash {
@@ -25,6 +27,24 @@ void Button::Describe(Type<Button>& type) {
 void Button::OnClick() {
     onClick.Invoke();
     Clicked();
+}
+
+bool Button::Calls(std::string_view typeAndOperation) const {
+    if (onClick.Calls(typeAndOperation)) return true;
+    if (!Clicked.AnyListener([](const Callback<>& listener) { return bool(listener); })) return false;
+
+    const auto [typeName, operationName] = SplitFirst(typeAndOperation, '.');
+    for (Component* component : Scene::FindAll<Component>()) {
+        if (!component->GetType().Is(typeName)) continue;
+        const BoundOperation operation = component->FindOperation(operationName);
+        if (!operation) continue;
+        const LifeSign owner = component->Life();
+        if (Clicked.AnyListener(
+                [&](const Callback<>& listener) { return listener.Calls(owner, operation.info->method); })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Button::SetHeld(bool held) {

@@ -20,7 +20,8 @@ public:
     void OnPointerExit() override { SetHeld(false); }
     void OnPointerUp() override { SetHeld(false); }
     void OnClick() override;
-    bool Calls(std::string_view typeAndOperation) const override { return onClick.Calls(typeAndOperation); }
+    /// Looks at the listeners of `Clicked` too, which takes a look through the scene.
+    bool Calls(std::string_view typeAndOperation) const override;
 
     /// For listeners in code; raised after the template's `onClick`.
     Signal<> Clicked;
