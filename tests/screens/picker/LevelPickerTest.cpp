@@ -164,6 +164,28 @@ TEST_F(LevelPickerTest, TheWorldIntroSwingsInAndHoldsTheBackKey) {
     EXPECT_TRUE(Scene::Find<UI_LevelPicker>());
 }
 
+TEST_F(LevelPickerTest, ThePickerAndTheModePanelKeepTheirBarsOutOfTheNotch) {
+    const auto top = [](std::string_view name) {
+        const RectTransform& rect = RectOf(name);
+        return rect.Owner().ToWorld(rect.LocalRect().max).y;
+    };
+    for (const float notch : {0.0f, 40.0f, 240.0f}) {
+        Screen::SetNotch(notch);
+        for (const char* panel : {"Picker/LevelPicker", "Modes/ModePanel"}) {
+            SCOPED_TRACE(fmt::format("{} under a notch of {}", panel, notch));
+            Object& shown = Template(fmt::format("Prefabs/UI/{}", panel)).Create();
+            if (auto* picker = shown.Get<UI_LevelPicker>()) picker->InitializeLevelPicker(GameMode::Standard);
+            Wait(0.6);
+            EXPECT_NEAR(top("Bar"), Screen::SafeArea().max.y, 1);
+            EXPECT_LE(top("Bar/BackButton"), Screen::SafeArea().max.y);
+            // Above the bar its own colour runs on to the edge of the screen.
+            EXPECT_GE(top("Bar/NotchFiller"), Screen::Size().y);
+            shown.Destroy();
+            Wait(0.1);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace gridlash
