@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/core/Resources.h"
+#include "engine/render/SvgDocument.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/Globals.h"
 #include "screens/picker/UI_LevelPicker.h"
@@ -131,6 +133,27 @@ TEST_F(LevelPickerTest, TilesShowStarsAndSurviveWildScores) {
     EXPECT_NE(On<Label>("Level1/Number").color, On<Label>("Level2/Number").color);
     EXPECT_NE(On<Label>("Level2/Number").color, On<Label>("Level4/Number").color);
     EXPECT_TRUE(Scene::FindNamed("MoreLevelsSoon"));
+}
+
+TEST_F(LevelPickerTest, EveryEarnedStarOfATileIsDrawnInTheStarsColour) {
+    constexpr int starsX[] = {40, 85, 130};
+    constexpr int starsY = 134;
+    const Pixel starColour = Pixel::Of(*Color::Parse("#ffd23f"));
+    for (const char* kind : {"Level", "Gate"}) {
+        for (int stars = 1; stars <= 3; ++stars) {
+            const std::string picture = fmt::format("Pictures/Menu/Tiles/{}{}", kind, stars);
+            const SvgDocument tile(Resources::Read(picture, ".svg"));
+            const Bitmap pixels =
+                tile.Rasterise(static_cast<int>(tile.size.x), static_cast<int>(tile.size.y));
+            for (int star = 0; star < stars; ++star) {
+                const Pixel middle = pixels.At(starsX[star], starsY);
+                const int off =
+                    std::max({std::abs(middle.r - starColour.r), std::abs(middle.g - starColour.g),
+                              std::abs(middle.b - starColour.b)});
+                EXPECT_LE(off, 12) << picture << " star " << star + 1;
+            }
+        }
+    }
 }
 
 TEST_F(LevelPickerTest, ALockedTileCannotBePressedUnlessEverythingIsUnlocked) {
