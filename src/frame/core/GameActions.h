@@ -54,6 +54,8 @@ inline Signal<> OnBallHitSpikes;
 
 // The course of a level
 inline Signal<LevelPrefabData&> OnLevelLoaded;
+/// The moment of the win, before the pause that leads to the panel. Revivals stop there.
+inline Signal<> OnLevelWon;
 /// The level, the shots left and the stars.
 inline Signal<const SinglePlayerGameData&, int, int> OnLevelFinished;
 inline Signal<> OnLevelUnfinished;

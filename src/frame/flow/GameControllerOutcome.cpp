@@ -62,11 +62,14 @@ void GameController::OnBallHitTarget(BallTarget& gate) {
 }
 
 void GameController::WinGame() {
-    if (BeginEnding()) StartRoutine(ShowWinPanel());
+    if (!BeginEnding()) return;
+    GameActions::OnLevelWon();
+    StartRoutine(ShowWinPanel());
 }
 
 Routine GameController::WinGameByGoal() {
     if (!BeginEnding()) co_return;
+    GameActions::OnLevelWon();
     co_await Seconds(secondsBeforeGoalBanner);
     goalPanelInstance = &awesomeGoalPanel.Create();
     co_await ShowWinPanel();

@@ -19,10 +19,17 @@ void MedicEnemy::Describe(Type<MedicEnemy>& type) {
 void MedicEnemy::OnCreate() {
     EnemyController::OnCreate();
     GameActions::OnRagdollCreated.Add({this, &MedicEnemy::RagdollCreated});
+    GameActions::OnLevelWon.Add({this, &MedicEnemy::LevelWon});
 }
 
 void MedicEnemy::OnDisable() {
     GameActions::OnRagdollCreated.Remove({this, &MedicEnemy::RagdollCreated});
+    GameActions::OnLevelWon.Remove({this, &MedicEnemy::LevelWon});
+}
+
+void MedicEnemy::LevelWon() {
+    GameActions::OnRagdollCreated.Remove({this, &MedicEnemy::RagdollCreated});
+    reviveQueue.clear();
 }
 
 void MedicEnemy::OnFrame() {

@@ -25,6 +25,9 @@ private:
 
     void RagdollCreated(Ragdoll2D& ragdoll) { reviveQueue.emplace_back(&ragdoll); }
 
+    /// A won level stays won: nobody is sent for any more.
+    void LevelWon();
+
     /// Forgets the ragdolls that are gone, and says whether any are left.
     bool HasPatient();
 

@@ -1,10 +1,13 @@
 #include "gameplay/ragdolls/HealthPack.h"
 
+#include "frame/core/GameActions.h"
+
 namespace gridlash {
 
 void HealthPack::Describe(Type<HealthPack>& type) {
     type.Field("flightSpeed", &HealthPack::flightSpeed);
     type.Field("rotationSpeed", &HealthPack::rotationSpeed);
+    type.Field("vanishEffect", &HealthPack::vanishEffect);
     type.State("target", &HealthPack::target);
     type.State("startPos", &HealthPack::startPos);
     type.State("initialDistance", &HealthPack::initialDistance);
@@ -15,6 +18,19 @@ void HealthPack::Initialize(Ragdoll2D& ragdoll) {
     target = &ragdoll;
     startPos = Owner().Position();
     initialDistance = glm::distance(startPos, ragdoll.Owner().Position());
+}
+
+void HealthPack::OnCreate() {
+    GameActions::OnLevelWon.Add({this, &HealthPack::Vanish});
+}
+
+void HealthPack::OnDestroy() {
+    GameActions::OnLevelWon.Remove({this, &HealthPack::Vanish});
+}
+
+void HealthPack::Vanish() {
+    if (vanishEffect) vanishEffect.Create({.position = Owner().Position(), .rotation = 0});
+    Owner().Destroy();
 }
 
 void HealthPack::OnFrame() {

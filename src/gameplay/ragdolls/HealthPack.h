@@ -12,11 +12,17 @@ public:
     void Initialize(Ragdoll2D& ragdoll);
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnFrame() override;
+
+    /// A pack still in the air when the level is won goes up in smoke.
+    void Vanish();
 
     /// Units and degrees a second.
     float flightSpeed = 15;
     float rotationSpeed = 360;
+    Template vanishEffect;
 
     Handle<Ragdoll2D> target;
     Vec2 startPos{0};

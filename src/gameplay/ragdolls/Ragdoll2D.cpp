@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
+#include "frame/core/GameActions.h"
 
 namespace gridlash {
 
@@ -45,6 +46,11 @@ void Ragdoll2D::OnCreate() {
     for (RagdollBone* bone : Owner().GetAllInChildren<RagdollBone>()) ragdollBones.emplace_back(bone);
     rootBone = &Require<Rigidbody>();
     camera = Camera::Main();
+    GameActions::OnLevelWon.Add({this, &Ragdoll2D::LevelWon});
+}
+
+void Ragdoll2D::OnDestroy() {
+    GameActions::OnLevelWon.Remove({this, &Ragdoll2D::LevelWon});
 }
 
 void Ragdoll2D::OnStart() {
@@ -113,14 +119,30 @@ void Ragdoll2D::DisconnectBody() {
 void Ragdoll2D::Revive() {
     if (reviving) return;
     reviving = true;
-    for (Collider* collider : Owner().GetAllInChildren<Collider>()) collider->SetEnabled(false);
+    for (Collider* collider : Owner().GetAllInChildren<Collider>()) {
+        if (!collider->IsEnabled()) continue;
+        collider->SetEnabled(false);
+        switchedOff.emplace_back(collider);
+    }
     if (reviveEffect) reviveEffectInstance = &reviveEffect.Create({.position = alivePosition, .rotation = 0});
     SetSimulationActive(true);
 
     // The torso is carried from here on and the limbs dangle from it.
     ResetVelocity();
     rootBone->SetBodyType(BodyType::Kinematic);
-    StartRoutine(FloatBackToLife());
+    revival = StartRoutine(FloatBackToLife());
+}
+
+void Ragdoll2D::LevelWon() {
+    if (!reviving) return;
+    StopRoutine(revival);
+    reviving = false;
+    if (reviveEffectInstance) reviveEffectInstance->Destroy();
+    for (const auto& collider : switchedOff) {
+        if (collider) collider->SetEnabled(true);
+    }
+    switchedOff.clear();
+    rootBone->SetBodyType(BodyType::Dynamic);
 }
 
 Routine Ragdoll2D::FloatBackToLife() {

@@ -42,10 +42,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnPhysicsStep() override;
 
     Routine FloatBackToLife();
+
+    /// A won level stays won: a revival under way is called off, and the figure drops where it is.
+    void LevelWon();
 
     bool enableOnStart = false;
     Template alivePrefab;
@@ -68,6 +72,9 @@ private:
     Vec2 aliveScale{1};
     Handle<Object> reviveEffectInstance;
     bool reviving = false;
+    RoutineHandle revival;
+    /// Those that the revival switched off.
+    std::vector<Handle<Collider>> switchedOff;
 };
 
 }  // namespace gridlash

@@ -1,10 +1,13 @@
+#include "drive/Inspection.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Label.h"
 #include "frame/core/GameActions.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/levels/GameplayeHelper.h"
+#include "gameplay/ragdolls/HealthPack.h"
 #include "gameplay/shots/GrenadeBehaviour.h"
+#include "screens/end_panels/UI_WinPanel.h"
 #include "support/LevelFlowTest.h"
 
 namespace gridlash {
@@ -240,6 +243,28 @@ TEST_F(LevelOutcome, ALevelThatDoesNotExistLeadsBackToTheMenu) {
         EXPECT_THAT(errors, ElementsAre(HasSubstr("does not exist")));
     }
 }
+
+/// A real level whose solution knocks the medic out while a team-mate is on the way back.
+class RevivalAfterAWin : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RevivalAfterAWin, NobodyComesBackOnceTheLastOpponentIsDown) {
+    Launch();
+    Play(ReadWholeFile(TestsFolder() / fmt::format("solutions/{}.txt", GetParam())));
+    ASSERT_TRUE(
+        driver->WaitFor([] { return !Inspection::Read("GameController.ActionsAllowed").AsBool(); }, 10));
+    const std::size_t atTheWin = journal.size();
+
+    Wait(5);
+    EXPECT_TRUE(Scene::Find<UI_WinPanel>());
+    EXPECT_TRUE(Inspection::Read("GameController.spawnedEnemies").AsList().empty());
+    EXPECT_THAT(std::vector(journal.begin() + atTheWin, journal.end()),
+                testing::Not(testing::Contains("sound snd_revive")));
+    EXPECT_FALSE(Scene::Find<HealthPack>());
+    EXPECT_THAT(Scene::FindAll<Ragdoll2D>(),
+                testing::Each(testing::Not(testing::Property(&Ragdoll2D::IsReviving, true))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RevivalAfterAWin, testing::Values("Standard/53", "Hard/39"));
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace gridlash {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Ragdolls : public KnockOutTest {
 protected:
@@ -106,6 +107,25 @@ TEST_F(Ragdolls, AMedicCopesWithRagdollsThatVanish) {
     Play("gone HealthPack 0.1");
     Wait(5);
     EXPECT_THAT(spawned, ElementsAre("FieldPlayer"));
+}
+
+TEST_F(Ragdolls, AWinCallsOffTheRevivalsUnderWayAndAllLaterOnes) {
+    Place("Medic", {7, 0});
+    const Handle<Ragdoll2D> floating = &KnockOut(Place("Security", {-5, 0}), {100, 0});
+    KnockOut(Place("FieldPlayer", {0, 0}));
+    RecordSpawns();
+    ASSERT_TRUE(driver->WaitFor([&] { return floating->IsReviving() && Scene::Find<HealthPack>(); }, 6));
+
+    GameActions::OnLevelWon();
+    KnockOut(Place("Coach", {3, 0}));
+    spawned.clear();
+    Wait(8);
+    EXPECT_THAT(spawned, IsEmpty());
+    EXPECT_FALSE(Scene::Find<HealthPack>());
+    EXPECT_FALSE(Scene::FindNamed("ReviveGlow"));
+    ASSERT_TRUE(floating);
+    EXPECT_FALSE(floating->IsReviving());
+    EXPECT_LT(floating->Owner().Position().y, 1);
 }
 
 TEST_F(Ragdolls, RevivalTakesDistanceOverSpeedAndNoTimeForNoDistance) {
