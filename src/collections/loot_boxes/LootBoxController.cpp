@@ -4,8 +4,10 @@
 
 #include "collections/loot_boxes/LootBoxDropPanel.h"
 #include "collections/loot_boxes/LootBoxPreviewPanel.h"
+#include "collections/loot_boxes/LootBoxPrize.h"
 #include "collections/loot_boxes/LootBoxesManager.h"
 #include "engine/core/Saturating.h"
+#include "frame/profile/PlayerCurrency.h"
 #include "frame/profile/UserPreferences.h"
 #include "frame/utilities/StringFormater.h"
 #include "platform/Calendar.h"
@@ -115,7 +117,8 @@ void LootBoxController::OnLootBoxPressed() {
             preview.InitializePanel(*lootBox, {this, &LootBoxController::StartUnboxing}, this);
             break;
         case State::TimeUnboxing:
-            preview.InitializePanel(*lootBox, {}, this);
+            shownOpenPrice.reset();
+            preview.InitializePanel(*lootBox, {this, &LootBoxController::OpenNow}, this);
             break;
         case State::ReadyToOpen:
             preview.InitializePanel(*lootBox, {this, &LootBoxController::Open}, this);
@@ -141,6 +144,8 @@ void LootBoxController::StartTimeCounter() {
 Routine LootBoxController::CountDown() {
     const float total = lootBoxInfo->GetTimeToOpenBox(lootBox->openingsCountWhenClickedToUnbox);
     while (true) {
+        // Opened at once for coins.
+        if (lootBox->state != State::TimeUnboxing) co_return;
         const double remaining = total - SecondsSince(lootBox->unboxingBeginTime);
         const int secondsLeft = SaturatingAdd(0, std::llround(std::floor(remaining)));
         if (secondsLeft < 0) break;
@@ -161,9 +166,11 @@ void LootBoxController::ReportTimeLeft(int secondsLeft) {
         if (OnTimerSignificantValueChange && OnUnboxPriceValueChange) previousMinutesCountOnTimer = minutes;
         pricedSeconds = minutes * minute;
     }
+    const int price =
+        lootBoxInfo->GetMoneyOpenPriceReducedByTime(lootBox->openingsCountWhenClickedToUnbox, pricedSeconds);
     OnTimerSignificantValueChange(secondsLeft);
-    OnUnboxPriceValueChange(
-        lootBoxInfo->GetMoneyOpenPriceReducedByTime(lootBox->openingsCountWhenClickedToUnbox, pricedSeconds));
+    if (OnUnboxPriceValueChange) shownOpenPrice = price;
+    OnUnboxPriceValueChange(price);
 }
 
 void LootBoxController::CompleteUnboxing() {
@@ -175,16 +182,31 @@ void LootBoxController::CompleteUnboxing() {
     }
 }
 
-// The prize is only shown: it is not credited, and the chest stays where it is.
+void LootBoxController::OpenNow() {
+    if (lootBox->state != State::TimeUnboxing || !shownOpenPrice) return;
+    if (!PlayerCurrency::ConsumeMoney(*shownOpenPrice)) return;
+    lootBox->state = State::ReadyToOpen;
+    StartRoutine(Open());
+}
+
+// A chest that draws nothing stays, so that nothing is lost on a faulty prize table.
 Routine LootBoxController::Open() {
-    const ItemInfo* prize = LootBoxesManager::instance()->GetRandomItemInLootBoxOfType(lootBox->lootBoxType);
-    Openings().AddOpeningToCounter(lootBox->lootBoxType);
-    if (!prize) {
+    LootBoxesManager& manager = *LootBoxesManager::instance();
+    const ItemInfo* drawn = manager.GetRandomItemInLootBoxOfType(lootBox->lootBoxType);
+    if (!drawn) {
         Log::Warning("The {} chest drew no prize", NameOf(lootBox->lootBoxType));
+        UserPreferences::instance()->Save();
         co_return;
     }
+    const LootBoxPrize prize = CreditPrize(*drawn);
+    Openings().AddOpeningToCounter(lootBox->lootBoxType);
+    // The first chest of a slot is the one on the shelf.
+    if (!manager.RemoveLootBoxFromInventory(lootBox->slotId)) UserPreferences::instance()->Save();
+
+    buttonComponent->SetInteractable(false);
     co_await Seconds(dropPanelDelay);
-    lootBoxDropPanel.Create<LootBoxDropPanel>().SetUpDropPanel(*prize);
+    lootBoxDropPanel.Create<LootBoxDropPanel>().ShowGivenPrize(prize);
+    Owner().Destroy();
 }
 
 }  // namespace gridlash

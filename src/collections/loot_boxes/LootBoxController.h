@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "collections/loot_boxes/LootBoxInfo.h"
 #include "engine/scene/Template.h"
@@ -52,6 +53,11 @@ private:
     Routine CountDown();
     void ReportTimeLeft(int secondsLeft);
     void CompleteUnboxing();
+
+    /// Pays the price last shown for skipping the rest of the wait, and opens the chest.
+    void OpenNow();
+
+    /// Credits the prize, takes the chest off the shelf and shows what it held.
     Routine Open();
 
     Template lootBoxPreviewPanel;
@@ -71,6 +77,8 @@ private:
     const LootBoxInfo* lootBoxInfo = nullptr;
     int previousSecondsCountOnTimer = 0;
     int previousMinutesCountOnTimer = 0;
+    /// What the preview's button asks for opening at once; none before the countdown has said.
+    std::optional<int> shownOpenPrice;
     Handle<LootBoxPreviewPanel> lootBoxPreviewPanelController;
 };
 

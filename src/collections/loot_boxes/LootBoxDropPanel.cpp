@@ -1,5 +1,7 @@
 #include "collections/loot_boxes/LootBoxDropPanel.h"
 
+#include "collections/skins/SkinData.h"
+
 namespace gridlash {
 
 void LootBoxDropPanel::Describe(Type<LootBoxDropPanel>& type) {
@@ -14,6 +16,12 @@ void LootBoxDropPanel::Describe(Type<LootBoxDropPanel>& type) {
 
 void LootBoxDropPanel::SetUpDropPanel(const ItemInfo& itemInfo) {
     ShowPrize(itemInfo, *itemOrigin, moneyDropItem, gemsDropItem, skinElementDropItem);
+}
+
+void LootBoxDropPanel::ShowGivenPrize(const LootBoxPrize& prize) {
+    Object& row = ShowPrize(prize.item, *itemOrigin, moneyDropItem, gemsDropItem, skinElementDropItem);
+    auto* item = row.Get<LootBoxDropItem>();
+    if (prize.skin && item) item->SetItemPicture(prize.skin->unlockedPreviewImage);
 }
 
 }  // namespace gridlash

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/loot_boxes/LootBoxPopUp.h"
+#include "collections/loot_boxes/LootBoxPrize.h"
 
 namespace gridlash {
 
@@ -10,6 +11,8 @@ public:
     static void Describe(Type<LootBoxDropPanel>& type);
 
     void SetUpDropPanel(const ItemInfo& itemInfo);
+    /// A skin is shown by its picture.
+    void ShowGivenPrize(const LootBoxPrize& prize);
     void OnOkButtonPressed() { Close(); }
 
 private:

@@ -29,6 +29,7 @@ struct ItemInfo {
     int chanceToDrop = 0;
     /// How many coins or gems.
     int value = 0;
+    /// Coins given instead when the prize cannot be: a skin prize for a player who has every skin.
     int alternativePrize = 0;
 };
 

@@ -25,14 +25,15 @@ void LootBoxPopUp::Close() {
     panelAnimationsController->DisappearPopUp();
 }
 
-void LootBoxPopUp::ShowPrize(const ItemInfo& prize, Object& origin, const Template& money,
-                             const Template& gems, const Template& other) {
-    if (prize.itemType == ItemType::MONEY || prize.itemType == ItemType::DIAMONDS) {
-        const Template& row = prize.itemType == ItemType::MONEY ? money : gems;
-        row.Create<LootBoxDropItem>({.parent = &origin}).SetItemAmount(prize.value);
-    } else {
-        other.Create({.parent = &origin});
+Object& LootBoxPopUp::ShowPrize(const ItemInfo& prize, Object& origin, const Template& money,
+                                const Template& gems, const Template& other) {
+    if (prize.itemType != ItemType::MONEY && prize.itemType != ItemType::DIAMONDS) {
+        return other.Create({.parent = &origin});
     }
+    auto& row =
+        (prize.itemType == ItemType::MONEY ? money : gems).Create<LootBoxDropItem>({.parent = &origin});
+    row.SetItemAmount(prize.value);
+    return row.Owner();
 }
 
 }  // namespace gridlash

@@ -15,6 +15,7 @@ public:
 
     void SetItemName(const std::string& name) { itemText->SetText(name); }
     void SetItemAmount(int amount) { itemText->SetText(fmt::format("+{}", amount)); }
+    void SetItemPicture(const Sprite& picture) { itemImage->sprite = picture; }
 
 private:
     Handle<Image> itemImage;
@@ -30,9 +31,9 @@ protected:
     /// Its buttons are dead from here on, so that a double tap acts once.
     void Close();
 
-    /// Whatever is neither coins nor gems is shown as `other`, without an amount.
-    static void ShowPrize(const ItemInfo& prize, Object& origin, const Template& money, const Template& gems,
-                          const Template& other);
+    /// Whatever is neither coins nor gems is shown as `other`, without an amount. Gives the row.
+    static Object& ShowPrize(const ItemInfo& prize, Object& origin, const Template& money,
+                             const Template& gems, const Template& other);
 
 private:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "collections/loot_boxes/LootBoxController.h"
 #include "collections/loot_boxes/LootBoxesManager.h"
 #include "frame/language/LanguageController.h"
+#include "frame/profile/PlayerCurrency.h"
 #include "frame/utilities/StringFormater.h"
 
 namespace gridlash {
@@ -30,6 +31,8 @@ void LootBoxPreviewPanelActionButton::SetUnboxTime(int seconds) {
 }
 
 void LootBoxPreviewPanelActionButton::SetUnboxPrice(int price) {
+    if (!buttonComponent) buttonComponent = &Require<Button>();
+    buttonComponent->SetInteractable(PlayerCurrency::HaveMoney(price));
     if (!unboxPriceText) return;
     const std::string open = LanguageController::instance()->GetString("LootBoxes_PreviewActionButton_Open");
     unboxPriceText->SetText(fmt::format("{} {}", open, price));
@@ -78,6 +81,8 @@ void LootBoxPreviewPanel::SpawnActionButton(const LootBoxInInventory& lootBoxDat
             break;
         case LootBoxInInventoryState::TimeUnboxing:
             CreateActionButton(timeUnboxingActionButton);
+            // It opens for the price that the countdown will show it.
+            actionButtonInstance->Require<Button>().SetInteractable(false);
             FollowCountdown();
             break;
         case LootBoxInInventoryState::ReadyToOpen:

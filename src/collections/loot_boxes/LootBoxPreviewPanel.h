@@ -17,6 +17,7 @@ public:
     /// Adds to what the button does already.
     void SetActionOnButtonPressed(const Callback<>& action);
     void SetUnboxTime(int seconds);
+    /// The button can be pressed only while the player can pay that.
     void SetUnboxPrice(int price);
 
 private:

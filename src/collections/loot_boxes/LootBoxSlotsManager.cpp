@@ -1,5 +1,7 @@
 #include "collections/loot_boxes/LootBoxSlotsManager.h"
 
+#include <set>
+
 #include "collections/loot_boxes/LootBoxController.h"
 #include "collections/loot_boxes/LootBoxesManager.h"
 
@@ -8,6 +10,11 @@ namespace {
 
 constexpr Vec2 noticeAboveChests{-193, 246};
 constexpr Vec2 noticeOnEmptyShelf{0, 120};
+
+bool IsKnown(LootBoxInInventoryState state) {
+    using enum LootBoxInInventoryState;
+    return state == TimeLocked || state == TimeUnboxing || state == ReadyToOpen;
+}
 
 }  // namespace
 
@@ -33,10 +40,18 @@ void LootBoxSlotsManager::OnStart() {
 
 void LootBoxSlotsManager::Initialize(bool isServerConnection) {
     lootBoxesInInventory = LootBoxesManager::instance()->GetLootBoxesInInventory();
-    for (const auto& lootBox : lootBoxesInInventory) PlaceChest(lootBox, isServerConnection);
+    std::set<int> takenSlots;
+    for (const auto& lootBox : lootBoxesInInventory) {
+        if (!takenSlots.insert(lootBox->slotId).second) {
+            Log::Warning("Skipping a chest: slot {} holds an earlier one", lootBox->slotId);
+            continue;
+        }
+        PlaceChest(lootBox, isServerConnection);
+    }
     SetShelfLook(isServerConnection);
 }
 
+// A chest set aside stays in the profile as it is.
 void LootBoxSlotsManager::PlaceChest(const std::shared_ptr<LootBoxInInventory>& lootBox,
                                      bool isServerConnection) {
     const int slotId = lootBox->slotId;
@@ -46,6 +61,10 @@ void LootBoxSlotsManager::PlaceChest(const std::shared_ptr<LootBoxInInventory>& 
     }
     if (!LootBoxesManager::instance()->GetLootBoxInfoOfType(lootBox->lootBoxType)) {
         Log::Warning("Skipping a chest: rarity {} has no definition", static_cast<int>(lootBox->lootBoxType));
+        return;
+    }
+    if (!IsKnown(lootBox->state)) {
+        Log::Warning("Skipping a chest: its state {} is unknown", static_cast<int>(lootBox->state));
         return;
     }
 

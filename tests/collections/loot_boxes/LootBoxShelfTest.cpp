@@ -2,6 +2,7 @@
 #include "collections/loot_boxes/LootBoxDropPanel.h"
 #include "collections/loot_boxes/LootBoxPreviewPanel.h"
 #include "collections/loot_boxes/LootBoxesManager.h"
+#include "collections/skins/SkinsManager.h"
 #include "frame/profile/UserPreferences.h"
 #include "support/LoopbackServer.h"
 #include "support/UiTest.h"
@@ -83,10 +84,74 @@ TEST_F(LootBoxShelfTest, AChestIsUnlockedWaitedForAndOpened) {
     const int gems = Profile().gems;
     Play("tap OpenButton\nuntil LootBoxDropPanel 1\ngone LootBoxPreviewPanel 1");
     EXPECT_EQ(Text("DropGems/Amount"), "+7");
-    Play("tap LootBoxDropPanel.OnOkButtonPressed\ngone LootBoxDropPanel 1");
-    EXPECT_EQ(Profile().lootBoxesOpenCounter.GetOpeningsCounter(LootBoxType::COMMON), 1u);
-    EXPECT_EQ(Profile().gems, gems);
+    Play("tap LootBoxDropPanel.OnOkButtonPressed\ngone LootBoxDropPanel 1\ngone Chest 0.1");
+    const PlayerData saved = UserPreferences::instance()->LoadFromFile();
+    EXPECT_EQ(saved.lootBoxesOpenCounter.GetOpeningsCounter(LootBoxType::COMMON), 1u);
+    EXPECT_EQ(saved.gems, gems + 7);
+    EXPECT_THAT(saved.lootBoxesInInventory.lootBoxes, testing::IsEmpty());
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LootBoxShelfTest, EachKindOfPrizeIsCreditedAndSavedAsItIsShown) {
+    AddAsset("LOOTBOX_EPIC.json", R"({"type": "EPIC", "moneyBuyPrice": 1, "unboxingRanges": [{}],
+        "itemsInfo": [{"itemType": "RANDOM_SKIN_LEGENDARY", "chanceToDrop": 10000, "alternativePrize": 900}]})");
+    AddAsset("LOOTBOX_LEGENDARY.json", R"({"type": "LEGENDARY", "moneyBuyPrice": 1, "unboxingRanges": [{}],
+        "itemsInfo": [{"itemType": "MONEY", "chanceToDrop": 10000, "value": 1200}]})");
+    for (const LootBoxType rarity : {LootBoxType::EPIC, LootBoxType::LEGENDARY}) {
+        Give(static_cast<int>(rarity), rarity, State::ReadyToOpen);
+    }
+    ShowShelf();
+    // Leaves the prize on show.
+    const auto open = [this] {
+        Play("gone LootBoxDropPanel 1\ntap Chest\nwait 1\ntap OpenButton\nuntil LootBoxDropPanel 1");
+        return UserPreferences::instance()->LoadFromFile();
+    };
+
+    const PlayerData before = Profile();
+    const PlayerData afterTheSkin = open();
+    ASSERT_EQ(afterTheSkin.unlockedSkinsIds.size(), before.unlockedSkinsIds.size() + 1);
+    const SkinData& skin = *SkinsManager::instance()->GetSkinData(afterTheSkin.unlockedSkinsIds.back());
+    EXPECT_GE(skin.price, 1400);
+    EXPECT_EQ(On<Image>("DropSkin/Icon").sprite, skin.unlockedPreviewImage);
+    EXPECT_EQ(afterTheSkin.money, before.money);
+    Play("tap LootBoxDropPanel.OnOkButtonPressed");
+
+    const PlayerData afterTheCoins = open();
+    EXPECT_EQ(Text("DropMoney/Amount"), "+1200");
+    EXPECT_EQ(afterTheCoins.money, before.money + 1200);
+    EXPECT_THAT(afterTheCoins.lootBoxesInInventory.lootBoxes, testing::IsEmpty());
+    EXPECT_EQ(Scene::Find<LootBoxController>(), nullptr);
+
+    // With every skin owned, a skin prize pays its coins instead.
+    Play("tap LootBoxDropPanel.OnOkButtonPressed");
+    for (SkinData* each : SkinsManager::instance()->skins) SkinsManager::instance()->UnlockSkin(*each, false);
+    Give(1, LootBoxType::EPIC, State::ReadyToOpen);
+    ShowShelf();
+    EXPECT_EQ(open().money, before.money + 1200 + 900);
+    EXPECT_EQ(Text("DropMoney/Amount"), "+900");
+}
+
+TEST_F(LootBoxShelfTest, AnUnboxingChestOpensAtOnceForThePriceItShowsIfThePlayerCanPay) {
+    Give(1, LootBoxType::COMMON);
+    ShowShelf();
+    StartUnboxing();
+    const auto payButton = [] { return &Scene::Find<LootBoxPreviewPanelActionButton>()->Require<Button>(); };
+
+    Profile().money = 239;
+    Play("tap Chest\nwait 0.5");
+    EXPECT_EQ(Text("Price"), "OPEN 240");
+    EXPECT_FALSE(payButton()->IsPressable());
+    Play("tap CloseButton\ngone LootBoxPreviewPanel 1");
+
+    Profile().money = 250;
+    const int gems = Profile().gems;
+    Play("tap Chest\nwait 0.5");
+    EXPECT_TRUE(payButton()->IsPressable());
+    Play("tap WaitButton\nuntil LootBoxDropPanel 1");
+    const PlayerData saved = UserPreferences::instance()->LoadFromFile();
+    EXPECT_EQ(saved.money, 10);
+    EXPECT_EQ(saved.gems, gems + 7);
+    EXPECT_THAT(saved.lootBoxesInInventory.lootBoxes, testing::IsEmpty());
 }
 
 TEST_F(LootBoxShelfTest, TheWaitGrowsWithOpeningsAndRunsWhileAway) {
@@ -139,15 +204,21 @@ TEST_F(LootBoxShelfTest, StrayChestsAndAnEmptyDrawAreSkipped) {
     Give(0, LootBoxType::COMMON);
     Give(4, LootBoxType::COMMON);
     Give(1, LootBoxType{9});
+    Give(2, LootBoxType::COMMON, State{7});
     Give(3, LootBoxType::EPIC, State::TimeUnboxing).unboxingBeginTime = INT64_MIN;
+    Give(3, LootBoxType::COMMON, State::ReadyToOpen);
     ShowShelf();
     EXPECT_EQ(Scene::FindAll<LootBoxController>().size(), 1u);
     EXPECT_TRUE(Logged("no slot 4"));
     EXPECT_TRUE(Logged("rarity 9 has no definition"));
+    EXPECT_TRUE(Logged("state 7 is unknown"));
+    EXPECT_TRUE(Logged("slot 3 holds an earlier one"));
 
     Play("tap Chest\nwait 1\ntap OpenButton\nwait 1");
     EXPECT_TRUE(Logged("drew no prize"));
     EXPECT_EQ(Scene::Find<LootBoxDropPanel>(), nullptr);
+    // Set aside is not thrown away.
+    EXPECT_EQ(UserPreferences::instance()->LoadFromFile().lootBoxesInInventory.lootBoxes.size(), 6u);
 }
 
 TEST_F(LootBoxShelfTest, StandsInTheMainMenuOnlyWithAServer) {
