@@ -146,6 +146,17 @@ TEST_F(HouseAdsServiceTest, CountersOutliveTheRunAndABrokenFileCountsAsEmpty) {
         WriteTestFile(CounterFile(), broken);
         EXPECT_EQ(HouseAdsShowIdManager().GetShowIdForPlacement(1, "pl", 2), 0u);
     }
+    WriteTestFile(CounterFile(), R"({"appIds":[{"appId":1,"languages":[{"language":"pl","placements":[)"
+                                 R"({"placementId":2,"showId":-4},{"placementId":3,"showId":6},)"
+                                 R"({"placementId":"4","showId":7}]},)"
+                                 R"({"language":"en","placements":[{"placementId":2,"showId":8}]}]}]})");
+    HouseAdsShowIdManager damaged;
+    EXPECT_EQ(damaged.GetShowIdForPlacement(1, "pl", 2), 0u);
+    EXPECT_EQ(damaged.GetShowIdForPlacement(1, "pl", 3), 6u);
+    EXPECT_EQ(damaged.GetShowIdForPlacement(1, "pl", 4), 0u);
+    EXPECT_EQ(damaged.GetShowIdForPlacement(1, "en", 2), 8u);
+
+    fs::remove(CounterFile());
     HouseAdsShowIdManager().IncreaseShowIdForPlacement(1, "pl", 2, 5);
     HouseAdsShowIdManager().IncreaseShowIdForPlacement(1, "pl", 2, -2);
     EXPECT_EQ(HouseAdsShowIdManager().GetShowIdForPlacement(1, "pl", 2), 3u);
