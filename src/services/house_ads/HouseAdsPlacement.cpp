@@ -1,6 +1,7 @@
 #include "services/house_ads/HouseAdsPlacement.h"
 
 #include "engine/scene/Template.h"
+#include "services/consent/RODO.h"
 #include "services/house_ads/HouseAdsManager.h"
 #include "services/house_ads/views/BannerHouseAd.h"
 #include "services/house_ads/views/InterstitialHouseAd.h"
@@ -52,9 +53,14 @@ void HouseAdsBannerPlacement::Describe(Type<HouseAdsBannerPlacement>& type) {
 }
 
 void HouseAdsBannerPlacement::OnStart() {
+    StartRoutine(AskOnceConsented());
+}
+
+Routine HouseAdsBannerPlacement::AskOnceConsented() {
+    co_await Until(RODO::IsConsentStored);
     auto advert = HouseAdsManager::instance()->AskForPlacementAd(placement);
-    if (!advert) return Owner().Destroy();
-    if (advert->adType != AdType::Banner) return;
+    if (!advert) co_return Owner().Destroy();
+    if (advert->adType != AdType::Banner) co_return;
     advert->placementId = static_cast<int>(placement);
     Show(Owner().Add<BannerHouseAd>(), *advert);
 }

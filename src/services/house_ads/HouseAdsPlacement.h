@@ -15,13 +15,15 @@ void CreateAd(Placement placement, HouseAdDTO houseAdDTO);
 
 }  // namespace HouseAdsPlacement
 
-/// A place for a banner. Its object goes when there is no advert.
+/// A place for a banner, asked for once the player has agreed to adverts. Its object goes when there is
+/// no advert.
 class HouseAdsBannerPlacement : public Component {
 public:
     static void Describe(Type<HouseAdsBannerPlacement>& type);
 
 private:
     void OnStart() override;
+    Routine AskOnceConsented();
 
     Placement placement = Placement::NON;
 };

@@ -51,10 +51,33 @@ TEST_F(HouseAdsInTheGameTest, WhatOneRunFetchesTheNextShowsOnceAtItsStart) {
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "100/en/3"));
 }
 
-TEST_F(HouseAdsInTheGameTest, TheConsentQuestionLiesAboveAFullScreenAdvert) {
+TEST_F(HouseAdsInTheGameTest, NothingGoesOutBeforeTheConsentAndAgreeingStartsWhatTheMenuWould) {
+    using testing::HasSubstr;
+    using testing::Not;
     Offer(Answer(AdType::InterstitialPortrait), PngOfSize(90, 160));
-    Run("wait 3");
-    Run("until InterstitialHouseAd\nwait 2\n" + agree + "tap InterstitialHouseAd.OnCloseButtonClicked");
+    server.Serve("/AdsData/GetAdData.php", {R"({"AdName":"kite","ShowType":2,"AdImagePath":"/none"})"});
+    const std::string crossPromotion = "--set crossPromotionAddress=" + server.Address("");
+    const auto asked = [this] {
+        std::size_t requests = 0;
+        for (const char* path : {"/GetAd.php", "/GetStaticSprites.php", "/AdsData/GetAdData.php", "/events"})
+            requests += server.Requests(path).size();
+        return requests;
+    };
+
+    const std::string declined = Run("wait 3\ntap DisagreeButton\nwait 1", crossPromotion);
+    const std::string undecided = Run("wait 5\ngone InterstitialHouseAd 0", crossPromotion);
+    for (const std::string& journal : {declined, undecided}) {
+        EXPECT_THAT(journal, Not(HasSubstr("house-ad")));
+        EXPECT_THAT(journal, Not(HasSubstr("analytics custom")));
+    }
+    EXPECT_EQ(asked(), 0u);
+
+    Run("wait 1\n" + agree + "wait 1", crossPromotion);
+    EXPECT_THAT(QuestionsFor(start), testing::SizeIs(1));
+    EXPECT_THAT(QuestionsFor(Placement::MAIN_MENU_BANNER), testing::SizeIs(1));
+    EXPECT_THAT(server.Requests("/GetStaticSprites.php"), testing::SizeIs(1));
+    EXPECT_THAT(server.Requests("/AdsData/GetAdData.php"), testing::SizeIs(2));
+    EXPECT_THAT(Run("until InterstitialHouseAd\nwait 1"), HasSubstr("house-ad View kite.v2"));
 }
 
 TEST_F(HouseAdsInTheGameTest, TheMenuAndTheOptionsShowTheirBanners) {

@@ -1,5 +1,7 @@
+#include "frame/profile/UserPreferences.h"
 #include "services/house_ads/HouseAdsTest.h"
 #include "services/house_ads/service/LanguageHelper.h"
+#include "services/house_ads/views/InterstitialHouseAd.h"
 #include "support/FileSizeLimit.h"
 
 namespace gridlash {
@@ -85,6 +87,25 @@ TEST_F(HouseAdsServiceTest, NoAdvertEmptiesThePlacementAndAnUnsupportedOneChange
     EXPECT_FALSE(Scene::Find<HouseAdRequest>());
     EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 2u);
     EXPECT_FALSE(fs::exists(Cached("3")));
+}
+
+TEST_F(HouseAdsServiceTest, AWithdrawnConsentHoldsBackTheCachedAdvertAndItsReports) {
+    Offer(Answer(AdType::InterstitialPortrait), PngOfSize(90, 160));
+    Fetch();
+    UserPreferences::instance()->playerData.RODOAccepted = false;
+    EXPECT_FALSE(HouseAdsPlacement::CreateAdAtPlacement(start));
+    HouseAdsAnalytics::SendEvent(3, "kite.v2", HouseAdsAnalyticsEvent::Click, 1);
+    Wait(0.5);
+    EXPECT_FALSE(Scene::Find<InterstitialHouseAd>());
+    EXPECT_THAT(server.Requests("/GetAd.php"), SizeIs(1));
+    EXPECT_THAT(server.Requests("/events"), testing::IsEmpty());
+    EXPECT_EQ(JournalCount("house-ad"), 0);
+
+    StoreConsent();
+    EXPECT_TRUE(HouseAdsPlacement::CreateAdAtPlacement(start));
+    Wait(0.5);
+    EXPECT_TRUE(Scene::Find<InterstitialHouseAd>());
+    EXPECT_THAT(server.Bodies("/events"), testing::Contains(HasSubstr(R"("event":"View")")));
 }
 
 TEST_F(HouseAdsServiceTest, IncompleteAnswersAreRejected) {
