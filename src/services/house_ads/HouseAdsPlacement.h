@@ -9,7 +9,8 @@ inline namespace OrvendelAdsManager {
 /// Puts full-screen house adverts into the open scene.
 namespace HouseAdsPlacement {
 
-/// True when the placement had an advert, even one of a type that has no full-screen view.
+/// True when the placement had an advert, even one of a type that has no full-screen view. Nothing is asked
+/// for while another full-screen advert is up.
 bool CreateAdAtPlacement(Placement placement);
 void CreateAd(Placement placement, HouseAdDTO houseAdDTO);
 
