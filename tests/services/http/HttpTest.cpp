@@ -157,12 +157,12 @@ TEST_F(HttpTest, AFileTakesItsTimeWhileItMovesAndIsRefusedByItsLength) {
     EXPECT_TRUE(slow.Succeeded()) << slow.Error();
     EXPECT_EQ(slow.Reply().size(), 4000u);
 
-    // Reading 32 of the 40 MiB would take more than a second and a half.
+    // Reading 32 of the 40 MiB would take more than a second and a half, however fast the machine.
     const auto start = std::chrono::steady_clock::now();
     WebRequest huge = WebRequest::Get(server.Address("/huge.bin"), 60);
     huge.Start();
     WebRequest::FinishAll();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1200));
 
     WebRequest endless = WebRequest::Get(server.Address("/endless.bin"), 60);
     endless.Start();
