@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include "frame/profile/UserPreferences.h"
 #include "platform/Journal.h"
 
 namespace gridlash {
@@ -52,6 +53,12 @@ DriveResult GameTest::Drive(std::string_view script, const std::string& argument
     const int status = std::system((command + " script >out 2>log").c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(scratch.Path() / "out"),
             ReadWholeFile(scratch.Path() / "log")};
+}
+
+void GameTest::StoreConsent() {
+    UserPreferences& preferences = *UserPreferences::instance();
+    preferences.playerData.RODOAccepted = true;
+    preferences.Save();
 }
 
 bool GameTest::Logged(std::string_view text) const {

@@ -43,6 +43,9 @@ protected:
     /// Runs gridlash-drive as a process of its own, on the same data folder and content.
     DriveResult Drive(std::string_view script, const std::string& arguments = "");
 
+    /// Saves the player's consent to adverts and analytics: before the launch's profile is read, or after it.
+    static void StoreConsent();
+
     bool Logged(std::string_view text) const;
     int JournalCount(std::string_view start) const;
 

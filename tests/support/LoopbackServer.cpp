@@ -31,6 +31,7 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
 
 struct LoopbackServer::Running {
     void Answer(const httplib::Request& request, httplib::Response& response);
+    void Trickle(const std::string& body, httplib::Response& response);
 
     std::unique_ptr<httplib::Server> server;
     std::string scheme;
@@ -56,6 +57,16 @@ void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::R
     if (reply.manner == Manner::Hangs) stopped.wait(held, [this] { return stopping; });
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
+    if (reply.manner == Manner::Trickles) return Trickle(reply.body, response);
+    if (reply.manner == Manner::Unsized) {
+        const auto sendPiece = [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
+            const std::size_t piece = std::min<std::size_t>(body.size() - offset, 1 << 20);
+            sink.write(body.data() + offset, piece);
+            if (offset + piece == body.size()) sink.done();
+            return true;
+        };
+        return response.set_chunked_content_provider("text/plain", sendPiece);
+    }
     if (reply.manner != Manner::CutsOff) return response.set_content(reply.body, "text/plain");
 
     const auto sendHalf = [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -63,6 +74,21 @@ void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::R
         return false;
     };
     response.set_content_provider(reply.body.size() * 2, "text/plain", sendHalf);
+}
+
+void LoopbackServer::Running::Trickle(const std::string& body, httplib::Response& response) {
+    constexpr std::size_t pieces = 20;
+    constexpr auto pause = std::chrono::milliseconds(100);
+    const std::size_t pieceSize = std::max<std::size_t>(body.size() / pieces, 1);
+    const auto sendPiece = [this, body, pieceSize, pause](std::size_t offset, std::size_t,
+                                                          httplib::DataSink& sink) {
+        {
+            std::unique_lock held(lock);
+            if (stopped.wait_for(held, pause, [this] { return stopping; })) return false;
+        }
+        return sink.write(body.data() + offset, std::min(pieceSize, body.size() - offset));
+    };
+    response.set_content_provider(body.size(), "text/plain", sendPiece);
 }
 
 LoopbackServer::LoopbackServer(Security security) : running(std::make_unique<Running>()) {

@@ -9,7 +9,8 @@ namespace gridlash {
 /// A real HTTP server on 127.0.0.1 that gives canned replies and keeps what it was asked.
 class LoopbackServer {
 public:
-    enum class Manner { Honest, Hangs, CutsOff };
+    /// Trickles sends its body in pieces over two seconds; Unsized sends it in pieces without its length.
+    enum class Manner { Honest, Hangs, CutsOff, Trickles, Unsized };
 
     struct Reply {
         std::string body;

@@ -39,6 +39,7 @@ struct WebRequest::Transfer {
     void Complete(CURLcode code);
     void Fail(std::string reason);
     static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self);
+    std::size_t MaxReply() const { return body ? maxPostReply : maxGetReply; }
 
     std::string address;
     int timeoutSeconds = 0;
@@ -46,6 +47,7 @@ struct WebRequest::Transfer {
     std::string contentType;
 
     bool done = false;
+    bool tooLong = false;
     std::string reply;
     std::string error;
 
@@ -74,7 +76,15 @@ void WebRequest::Transfer::Configure() {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
     // To the library, 0 means no limit.
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(timeoutSeconds, 1)));
+    const long seconds = std::max(timeoutSeconds, 1);
+    if (body) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, seconds);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, seconds);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, seconds);
+    }
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxReply()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name lookup that hangs.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -101,7 +111,10 @@ void WebRequest::Transfer::Complete(CURLcode code) {
     long status = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     Detach();
-    if (code == CURLE_WRITE_ERROR) return Fail("the reply is too long");
+    if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
+        tooLong = true;
+        return Fail("the reply is too long");
+    }
     if (code != CURLE_OK) return Fail(curl_easy_strerror(code));
     if (status >= firstErrorStatus) return Fail("HTTP status " + std::to_string(status));
     done = true;
@@ -116,7 +129,7 @@ void WebRequest::Transfer::Fail(std::string reason) {
 std::size_t WebRequest::Transfer::Receive(char* bytes, std::size_t size, std::size_t count, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
     const std::size_t length = size * count;
-    if (transfer.reply.size() + length > (transfer.body ? maxPostReply : maxGetReply)) return 0;
+    if (transfer.reply.size() + length > transfer.MaxReply()) return 0;
     transfer.reply.append(bytes, length);
     return length;
 }
@@ -170,6 +183,10 @@ const std::string& WebRequest::Reply() const {
 
 const std::string& WebRequest::Error() const {
     return transfer->error;
+}
+
+bool WebRequest::WasTooLong() const {
+    return transfer->tooLong;
 }
 
 void WebRequest::PollAll() {

@@ -12,10 +12,13 @@ namespace gridlash {
 /// Any other kind of address fails without touching the network. Destroying a request abandons it.
 class WebRequest {
 public:
-    /// Longer replies fail. A POST is answered with a record, a GET with a file.
+    /// Longer replies fail, before their bodies are read when they give their length. A POST is answered
+    /// with a record, a GET with a file.
     static constexpr std::size_t maxPostReply = 64 << 10;
     static constexpr std::size_t maxGetReply = 32 << 20;
 
+    /// A file may take as long as it needs on a slow link: it fails only once no byte has come for
+    /// `timeoutSeconds`.
     static WebRequest Get(std::string address, int timeoutSeconds);
     static WebRequest Post(std::string address, std::string body, std::string contentType,
                            int timeoutSeconds);
@@ -41,6 +44,9 @@ public:
 
     /// Why it failed.
     const std::string& Error() const;
+
+    /// It failed because the reply was over its limit, which asking again will not change.
+    bool WasTooLong() const;
 
     /// Moves all requests along without waiting; called by the engine.
     static void PollAll();

@@ -82,11 +82,16 @@ Bitmap Bitmap::FromRgba(int width, int height, std::span<const std::uint8_t> byt
     return bitmap;
 }
 
+std::optional<std::uint32_t> Bitmap::LongestSideOf(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return LongestSideOfPng(bytes);
+    if (bytes.starts_with("\xff\xd8")) return LongestSideOfJpeg(bytes);
+    return std::nullopt;
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
-    const bool isPng = bytes.starts_with("\x89PNG");
-    if (!isPng && !bytes.starts_with("\xff\xd8")) return std::nullopt;
-    const auto side = isPng ? LongestSideOfPng(bytes) : LongestSideOfJpeg(bytes);
+    const auto side = LongestSideOf(bytes);
     if (!side || std::cmp_greater(*side, maxSide)) return std::nullopt;
+    const bool isPng = bytes.starts_with("\x89PNG");
 
     const std::unique_ptr<SDL_RWops, Releaser<SDL_RWclose>> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));

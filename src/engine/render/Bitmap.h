@@ -35,6 +35,9 @@ struct Bitmap {
     /// the size is checked before any memory is spent on it.
     static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide);
 
+    /// From the header of a PNG or a JPEG alone, without decoding it; nothing for anything else.
+    static std::optional<std::uint32_t> LongestSideOf(std::string_view bytes);
+
     /// Throws a FatalError when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -58,9 +58,14 @@ void MainMenuController::Describe(Type<MainMenuController>& type) {
 void MainMenuController::OnCreate() {
     moneyPanelController = Scene::Find<MoneyPanelController>();
     RODO::TryOpenRODOPanel();
+    StartRoutine(ShowStartAdvertOnceConsented());
+    IncrementGamesRuns();
+}
+
+Routine MainMenuController::ShowStartAdvertOnceConsented() {
+    co_await Until(RODO::IsConsentStored);
     if (std::exchange(showHomeAd, false))
         HouseAdsPlacement::CreateAdAtPlacement(Placement::FULL_SCREEN_START);
-    IncrementGamesRuns();
 }
 
 void MainMenuController::OnStart() {

@@ -38,6 +38,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Asked for once a run, as soon as the player has agreed to adverts.
+    Routine ShowStartAdvertOnceConsented();
 
     /// True when a mode has been opened just now.
     bool UnlockEarnedModes();

@@ -21,21 +21,26 @@ public:
     bool InterstitialAdLoaded() const { return AdsManager->InterstitialAdLoaded(); }
     bool RewardedAdLoaded() const { return AdsManager->RewardedAdLoaded(); }
 
-    /// These two do nothing when no advert is loaded.
+    /// These two do nothing when no advert is loaded, or while another full-screen advert is up.
     void ShowInterstitialAd();
     void ShowRewardedAd();
 
-    void ShowBannerPlacement() { AdsManager->SetBannerVisibility(true); }
-    void HideBannerPlacement() { AdsManager->SetBannerVisibility(false); }
+    /// The banner steps aside while one of the game's own full-screen adverts is up.
+    void ShowBannerPlacement();
+    void HideBannerPlacement();
 
     bool IsLocationGranted() const;
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
+    void ApplyBannerVisibility();
 
     Handle<IAdsManager> AdsManager;
     bool initialized = false;
     bool consentObtained = false;
+    bool bannerWanted = false;
+    bool bannerCovered = false;
 };
 
 }  // namespace gridlash

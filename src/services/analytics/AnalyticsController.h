@@ -7,9 +7,8 @@
 namespace gridlash {
 inline namespace CustomAnalytics {
 
-class IAnalyticsListener;
-
-/// Where the game reports its events, without knowing which analytics services hear them.
+/// Where the game reports its events, without knowing which analytics services hear them. Nothing is sent
+/// without the player's consent.
 class AnalyticsController {
 public:
     static void OnDrawSkinWithCoins(const std::string& skinId);
@@ -23,9 +22,6 @@ public:
     static void OnReviveDenied(int worldId, int levelId);
     static void OnSkinsButtonPressedInMainMenu();
     static void OnSkinsButtonPressedInGameRoom();
-
-private:
-    static IAnalyticsListener& listener();
 };
 
 }  // namespace CustomAnalytics

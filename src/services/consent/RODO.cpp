@@ -14,4 +14,9 @@ void RODO::TryOpenRODOPanel() {
     }
 }
 
+bool RODO::IsConsentStored() {
+    const UserPreferences* preferences = UserPreferences::instance();
+    return preferences && preferences->playerData.RODOAccepted;
+}
+
 }  // namespace gridlash

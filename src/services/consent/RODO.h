@@ -8,6 +8,9 @@ namespace RODO {
 /// Starts the adverts if consent is stored, and asks for it otherwise.
 void TryOpenRODOPanel();
 
+/// Until it is, nothing may go to an advert or analytics server and no advert may be shown.
+bool IsConsentStored();
+
 }  // namespace RODO
 
 /// A panel whose animator tells it when its closing animation is over.

@@ -1,6 +1,7 @@
 #include "services/cross_promotion/FullScreenAd.h"
 
 #include "frame/utilities/ObjectExtensions.h"
+#include "services/adverts/FullScreenAdverts.h"
 #include "services/cross_promotion/WatchedAdsSerializer.h"
 #include "services/http/LittleHttpNetworkRequester.h"
 #include "services/http/ServerLink.h"
@@ -68,9 +69,18 @@ void FullScreenAd::TakePicture(const LittleResponse& response) {
 
 void FullScreenAd::CheckForAdFinalization() {
     if (Scene::ActiveName() != sceneNameToApear || !HasAllPictures()) return;
+    if (!FullScreenAdverts::Claim(Owner())) {
+        if (!waitingForScreen) waitingForScreen = StartRoutine(ShowOnceTheScreenIsFree());
+        return;
+    }
     const Vec2 fit = mainAdCanvas->Size() / CenterImageSprite.Size();
     centerImageObject->SetLocalScale(Vec2(std::min(fit.x, fit.y) * endScaleModifier));
     animationsController->PlayApearAnimation({this, [this] { isActive = true; }});
+}
+
+Routine FullScreenAd::ShowOnceTheScreenIsFree() {
+    co_await Until([] { return !FullScreenAdverts::IsUp(); });
+    CheckForAdFinalization();
 }
 
 void FullScreenAd::OnSceneLoaded(const std::string& sceneName) {
@@ -79,6 +89,7 @@ void FullScreenAd::OnSceneLoaded(const std::string& sceneName) {
         isActive = false;
         mainAdCanvas->SetEnabled(false);
         animationsController->Rewind();
+        FullScreenAdverts::Release(Owner());
     } else if (HasAllPictures()) {
         CheckForAdFinalization();
     } else {

@@ -9,7 +9,8 @@
 
 namespace gridlash {
 
-/// A cross-promotion picture that slides in over the main menu once its three pictures have arrived.
+/// A cross-promotion picture that slides in over the main menu once its three pictures have arrived and no
+/// other full-screen advert is up.
 class FullScreenAd : public Component, public ILittleReceiver {
 public:
     static void Describe(Type<FullScreenAd>& type);
@@ -30,6 +31,8 @@ private:
     void TakePicture(const LittleResponse& response);
     bool HasAllPictures() const { return CenterImageSprite && PressedButtonSprite && ReleasedButtonSprite; }
     Routine GiveUpLater();
+    /// While another full-screen advert is up, this one waits its turn.
+    Routine ShowOnceTheScreenIsFree();
 
     int canvasOrder = 100;
     AdJson jsonForAd;
@@ -54,6 +57,7 @@ private:
     Handle<Button> centerImageButton;
     Handle<Image> centerImage;
     Handle<AdsAnimationsController> animationsController;
+    RoutineHandle waitingForScreen;
 };
 
 }  // namespace gridlash

@@ -6,6 +6,7 @@
 #include "frame/profile/UserPreferences.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "services/consent/RODO.h"
 #include "services/cross_promotion/AdsCreator.h"
 #include "services/http/LittleHttpNetworkRequester.h"
 
@@ -39,9 +40,9 @@ void NetworkAdsManager::SetPlatformId() {
     platformId = Device::Platform() == RuntimePlatform::IOS ? iPhonePlatformId : otherPlatformId;
 }
 
-Routine NetworkAdsManager::AskOnceProfileIsLoaded() {
+Routine NetworkAdsManager::AskOnceConsented() {
     const Handle<UserPreferences> preferences = UserPreferences::instance();
-    co_await Until([&] { return preferences && preferences->IsLoaded(); });
+    co_await Until([&] { return preferences && preferences->IsLoaded() && RODO::IsConsentStored(); });
     DownloadOnStartGameAd();
     DonwloadSpecialGameAd();
 }

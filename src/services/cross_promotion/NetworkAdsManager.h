@@ -25,8 +25,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { StartRoutine(AskOnceProfileIsLoaded()); }
-    Routine AskOnceProfileIsLoaded();
+    /// The questions carry the profile's count of runs, and wait for the player's consent.
+    void OnStart() override { StartRoutine(AskOnceConsented()); }
+    Routine AskOnceConsented();
     void Ask(AdType adType);
     void ParseReceivedResponse(const LittleResponse& response);
 

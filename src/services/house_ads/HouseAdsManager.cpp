@@ -2,6 +2,7 @@
 
 #include "engine/net/Address.h"
 #include "platform/Settings.h"
+#include "services/consent/RODO.h"
 #include "services/house_ads/service/LanguageHelper.h"
 
 namespace gridlash {
@@ -34,6 +35,12 @@ void HouseAdsManager::InitializeHouseAdsManager(int applicationId) {
 
     adsCaching.emplace(appId, language);
     houseAdsCachingSpritesManager->Init(appId, language, platformType, http);
+    StopAllRoutines();
+    StartRoutine(FetchFrameSpritesOnceConsented());
+}
+
+Routine HouseAdsManager::FetchFrameSpritesOnceConsented() {
+    co_await Until(RODO::IsConsentStored);
     houseAdsCachingSpritesManager->GetAllSpritesFromServer();
 }
 
@@ -56,7 +63,7 @@ void HouseAdsManager::DebugLogVersion() const {
 }
 
 std::optional<HouseAdDTO> HouseAdsManager::AskForPlacementAd(Placement placement) {
-    if (!adsCaching) return std::nullopt;
+    if (!adsCaching || !RODO::IsConsentStored()) return std::nullopt;
     const int placementId = static_cast<int>(placement);
     std::optional<HouseAdDTO> cached;
     if (adsCaching->IsAdCached(placementId)) cached = adsCaching->GetCachedAd(placementId);

@@ -20,7 +20,7 @@ public:
     /// May be called again; answers to what was asked for another application are then ignored.
     void InitializeHouseAdsManager(int applicationId);
 
-    /// Nothing is asked before the initialisation.
+    /// Nothing is asked before the initialisation, nor without the player's consent.
     std::optional<HouseAdDTO> AskForPlacementAd(Placement placement);
     void SendWebRequestAd(int placementId);
     std::uint64_t GetShowIdForPlacementId(int placementId);
@@ -44,6 +44,7 @@ public:
 
 private:
     void OnCreate() override;
+    Routine FetchFrameSpritesOnceConsented();
     bool IsCurrent(const BasicRequestDTO& request) const;
 
     ReceiveWebResponseEvent receiveWebResponseEvent{this, &HouseAdsManager::ReceiveWebResponseAd};

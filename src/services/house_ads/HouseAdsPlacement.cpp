@@ -1,6 +1,8 @@
 #include "services/house_ads/HouseAdsPlacement.h"
 
 #include "engine/scene/Template.h"
+#include "services/adverts/FullScreenAdverts.h"
+#include "services/consent/RODO.h"
 #include "services/house_ads/HouseAdsManager.h"
 #include "services/house_ads/views/BannerHouseAd.h"
 #include "services/house_ads/views/InterstitialHouseAd.h"
@@ -16,12 +18,16 @@ void Show(auto& view, const HouseAdDTO& advert) {
 
 template <class View>
 void ShowTemplate(const char* name, const HouseAdDTO& advert) {
-    Show(Template(name).Create<View>(), advert);
+    auto& view = Template(name).Create<View>();
+    FullScreenAdverts::Claim(view.Owner());
+    Show(view, advert);
 }
 
 }  // namespace
 
 bool HouseAdsPlacement::CreateAdAtPlacement(Placement placement) {
+    // The advert stays in the cache for the next time.
+    if (FullScreenAdverts::IsUp()) return false;
     const auto advert = HouseAdsManager::instance()->AskForPlacementAd(placement);
     if (advert) CreateAd(placement, *advert);
     return advert.has_value();
@@ -52,9 +58,14 @@ void HouseAdsBannerPlacement::Describe(Type<HouseAdsBannerPlacement>& type) {
 }
 
 void HouseAdsBannerPlacement::OnStart() {
+    StartRoutine(AskOnceConsented());
+}
+
+Routine HouseAdsBannerPlacement::AskOnceConsented() {
+    co_await Until(RODO::IsConsentStored);
     auto advert = HouseAdsManager::instance()->AskForPlacementAd(placement);
-    if (!advert) return Owner().Destroy();
-    if (advert->adType != AdType::Banner) return;
+    if (!advert) co_return Owner().Destroy();
+    if (advert->adType != AdType::Banner) co_return;
     advert->placementId = static_cast<int>(placement);
     Show(Owner().Add<BannerHouseAd>(), *advert);
 }

@@ -33,7 +33,9 @@ Routine HttpRequester::SendRawBytesRequestEnumerator(Handle<IHttpRawBytesReceive
                                                      int timeout) {
     WebRequest web = WebRequest::Get(url, timeout);
     co_await web.Send();
-    SendReceivedRawBytesMessage(sender, CreateResponseFromWebRequest<HttpRawBytesResponse>(web));
+    HttpRawBytesResponse response = CreateResponseFromWebRequest<HttpRawBytesResponse>(web);
+    response.tooLong = web.WasTooLong();
+    SendReceivedRawBytesMessage(sender, response);
 }
 
 void HttpRequester::SendReceivedJsonMessage(IHttpJsonReceiver* receiver, const HttpJsonResponse& response) {

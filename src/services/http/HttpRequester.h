@@ -19,6 +19,8 @@ struct HttpJsonResponse : HttpResponse {
 
 struct HttpRawBytesResponse : HttpResponse {
     std::string data;
+    /// The file was over the size limit, which asking again will not change.
+    bool tooLong = false;
 };
 
 class IHttpJsonReceiver {

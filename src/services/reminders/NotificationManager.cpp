@@ -24,7 +24,9 @@ void NotificationManager::RegisterNotificationExplicit(const Notification& notif
 }
 
 void NotificationManager::UpdateScheduledNotification(const Notification& notification, int id) {
-    if (IsNotificationScheduled(id)) LocalNotifications::Send(notification, NOTIFICATIONS_CHANNEL, id);
+    if (IsNotificationScheduled(id)) {
+        LocalNotifications::Send(SetNotificationIcons(notification), NOTIFICATIONS_CHANNEL, id);
+    }
 }
 
 bool NotificationManager::IsNotificationScheduled(int id) {

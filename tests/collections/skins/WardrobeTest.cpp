@@ -139,6 +139,7 @@ TEST_F(WardrobeTest, OnlyAnOrdinarySkinThatIsNotOwnedCanBeBought) {
 
 TEST_F(WardrobeTest, DrawsGetDearerAndEndWithTheLastOrdinarySkin) {
     Open("Ball", 1000);
+    StoreConsent();
     for (const int coinsLeft : {900, 750, 600}) {
         Draw();
         EXPECT_EQ(PlayerCurrency::Money(), coinsLeft);

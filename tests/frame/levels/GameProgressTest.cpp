@@ -9,6 +9,7 @@ namespace {
 using GameProgressTest = SceneTest;
 
 TEST_F(GameProgressTest, KeepsTheBestScoreAndReportsEachLevelOnce) {
+    StoreConsent();
     GameProgress& progress = *GameProgress::instance();
     progress.SetProgress(GameMode::Standard, 1, 1);
     progress.SetProgress(GameMode::Standard, 1, 3);

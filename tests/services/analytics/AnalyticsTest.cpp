@@ -9,8 +9,28 @@ namespace gridlash {
 
 namespace {
 
-using AnalyticsTest = SceneTest;
 using testing::ElementsAre;
+
+class AnalyticsTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        StoreConsent();
+    }
+};
+
+using AnalyticsWithoutConsentTest = SceneTest;
+
+TEST_F(AnalyticsWithoutConsentTest, EventsBeforeTheConsentAreDroppedNotHeld) {
+    AnalyticsController::OnAmmunitionDepleted(7);
+    AnalyticsController::OnSkinsButtonPressedInMainMenu();
+    EXPECT_THAT(journal, testing::IsEmpty());
+
+    StoreConsent();
+    AnalyticsController::OnAmmunitionDepleted(8);
+    EXPECT_THAT(journal, ElementsAre(R"(analytics custom Ammunition Depleted {"LevelId":"LevelId_8"})",
+                                     "analytics design Level_Fail 8"));
+}
 
 TEST_F(AnalyticsTest, EveryEventReachesBothServicesInOrder) {
     AnalyticsController::OnDrawSkinWithCoins("Hair_skin001");

@@ -43,6 +43,7 @@ protected:
     void LaunchWith(const AdJson& advert) {
         server.Serve(Target(1), {ToJson(advert).Dump()});
         Launch();
+        StoreConsent();
     }
 
     static bool IsShown() { return Scene::Find<FullScreenAd>()->Require<Canvas>().IsEnabled(); }
@@ -59,6 +60,7 @@ TEST_F(CrossPromotionTest, AsksTwiceWithTheLoadedProfilesRuns) {
     Launch();
     UserPreferences& preferences = *UserPreferences::instance();
     preferences.playerData.gameRuns = 12;
+    preferences.playerData.RODOAccepted = true;
     preferences.Save();
     preferences.playerData = {};
     Wait(1);

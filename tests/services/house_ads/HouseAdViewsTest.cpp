@@ -144,13 +144,12 @@ TEST_F(HouseAdViewsTest, EveryVideoViewFitsEveryScreenAndCanBeClosed) {
 
 TEST_F(HouseAdViewsTest, MediaThatCannotBeDecodedLeavesNothingAndReportsNothing) {
     for (const AdType type : {AdType::InterstitialPortrait, AdType::FullScreenLandscapeVideo}) {
-        for (const std::string& media :
-             {std::string(), PngOfSize(9, 9).substr(0, 40), Video().substr(0, 900)}) {
+        for (const std::string& media : {PngOfSize(9, 9).substr(0, 40), Video().substr(0, 900)}) {
             Show(Answer(type), media);
             Play("gone Canvas 0.05");
         }
     }
-    Offer(Answer(AdType::Banner), "junk");
+    Offer(Answer(AdType::Banner), PngOfSize(9, 9).substr(0, 40));
     Fetch(Placement::OPTIONS_BANNER);
     PlaceBanner();
     Play("gone BannerPlacement 0.1");

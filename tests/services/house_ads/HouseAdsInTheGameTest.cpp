@@ -1,3 +1,4 @@
+#include "services/cross_promotion/AdJson.h"
 #include "services/house_ads/HouseAdsTest.h"
 
 namespace gridlash {
@@ -51,10 +52,71 @@ TEST_F(HouseAdsInTheGameTest, WhatOneRunFetchesTheNextShowsOnceAtItsStart) {
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "100/en/3"));
 }
 
-TEST_F(HouseAdsInTheGameTest, TheConsentQuestionLiesAboveAFullScreenAdvert) {
+TEST_F(HouseAdsInTheGameTest, NothingGoesOutBeforeTheConsentAndAgreeingStartsWhatTheMenuWould) {
+    using testing::HasSubstr;
+    using testing::Not;
     Offer(Answer(AdType::InterstitialPortrait), PngOfSize(90, 160));
-    Run("wait 3");
-    Run("until InterstitialHouseAd\nwait 2\n" + agree + "tap InterstitialHouseAd.OnCloseButtonClicked");
+    server.Serve("/AdsData/GetAdData.php", {R"({"AdName":"kite","ShowType":2,"AdImagePath":"/none"})"});
+    const std::string crossPromotion = "--set crossPromotionAddress=" + server.Address("");
+    const auto asked = [this] {
+        std::size_t requests = 0;
+        for (const char* path : {"/GetAd.php", "/GetStaticSprites.php", "/AdsData/GetAdData.php", "/events"})
+            requests += server.Requests(path).size();
+        return requests;
+    };
+
+    const std::string declined = Run("wait 3\ntap DisagreeButton\nwait 1", crossPromotion);
+    const std::string undecided = Run("wait 5\ngone InterstitialHouseAd 0", crossPromotion);
+    for (const std::string& journal : {declined, undecided}) {
+        EXPECT_THAT(journal, Not(HasSubstr("house-ad")));
+        EXPECT_THAT(journal, Not(HasSubstr("analytics custom")));
+    }
+    EXPECT_EQ(asked(), 0u);
+
+    Run("wait 1\n" + agree + "wait 1", crossPromotion);
+    EXPECT_THAT(QuestionsFor(start), testing::SizeIs(1));
+    EXPECT_THAT(QuestionsFor(Placement::MAIN_MENU_BANNER), testing::SizeIs(1));
+    EXPECT_THAT(server.Requests("/GetStaticSprites.php"), testing::SizeIs(1));
+    EXPECT_THAT(server.Requests("/AdsData/GetAdData.php"), testing::SizeIs(2));
+    EXPECT_THAT(Run("until InterstitialHouseAd\nwait 1"), HasSubstr("house-ad View kite.v2"));
+}
+
+TEST_F(HouseAdsInTheGameTest, FullScreenAdvertsTakeTurnsAndNoBannerLiesOverThem) {
+    Offer(Answer(AdType::InterstitialPortrait), PngOfSize(90, 160));
+    for (const char* picture : {"/main.png", "/up.png", "/down.png"})
+        server.Serve(picture, {PngOfSize(120, 120)});
+    const AdJson crossPromotion{.AdImagePath = server.Address("/main.png"),
+                                .AdName = "kite",
+                                .ShowType = AdShowType::FullScreen,
+                                .ButtonPressed = server.Address("/down.png"),
+                                .ButtonReleased = server.Address("/up.png")};
+    for (const int runs : {1, 2}) {
+        server.Serve(fmt::format("/AdsData/GetAdData.php?AdTypeRequest=1&ApplicationID=102&ValueOfRequest={}"
+                                 "&PlatfromID=1",
+                                 runs),
+                     {ToJson(crossPromotion).Dump()});
+    }
+    const std::string withCrossPromotion = "--set crossPromotionAddress=" + server.Address("");
+    const std::string win =
+        ReadWholeFile(TestsFolder() / "solutions/Standard/1.txt") + "\nuntil UI_WinPanel\n";
+    Run(agree + win + "wait 2", withCrossPromotion);
+
+    Run("until InterstitialHouseAd\nwait 3\nexpect FullScreenAd.isActive false\n"
+        "tap InterstitialHouseAd.OnCloseButtonClicked\ngone InterstitialHouseAd\nwait 3\n"
+        "expect FullScreenAd.isActive true",
+        withCrossPromotion);
+
+    const std::string journal = Run(win +
+                                    "until InterstitialHouseAd\nwait 1\n"
+                                    "tap InterstitialHouseAd.OnCloseButtonClicked\nwait 1");
+    const auto won = journal.find("sound snd_win");
+    const auto hidden = journal.find("advert hide banner", won);
+    const auto closed = journal.find("house-ad Close", won);
+    ASSERT_NE(closed, std::string::npos) << journal;
+    EXPECT_LT(hidden, closed) << journal;
+    const auto shownAgain = journal.find("advert show banner", hidden);
+    EXPECT_NE(shownAgain, std::string::npos) << journal;
+    EXPECT_GT(shownAgain, closed) << journal;
 }
 
 TEST_F(HouseAdsInTheGameTest, TheMenuAndTheOptionsShowTheirBanners) {

@@ -1,5 +1,7 @@
+#include "frame/profile/UserPreferences.h"
 #include "services/house_ads/HouseAdsTest.h"
 #include "services/house_ads/service/LanguageHelper.h"
+#include "services/house_ads/views/InterstitialHouseAd.h"
 #include "support/FileSizeLimit.h"
 
 namespace gridlash {
@@ -33,11 +35,13 @@ protected:
         return delivered;
     }
 
+    static std::string Picture(int side = 3) { return PngOfSize(side, side); }
+
     fs::path CounterFile() const { return options.dataFolder / "HouseAdsShowIdManagerData.dat"; }
 };
 
 TEST_F(HouseAdsServiceTest, AnAdvertIsHandedOutAtTheAskAfterTheOneThatBroughtIt) {
-    Offer(Answer(AdType::InterstitialPortrait), "first");
+    Offer(Answer(AdType::InterstitialPortrait), Picture(1));
     EXPECT_FALSE(Manager().AskForPlacementAd(start));
     EXPECT_FALSE(Manager().AskForPlacementAd(start));
     EXPECT_TRUE(Scene::FindNamed("HouseAdsRequest_0"));
@@ -52,7 +56,7 @@ TEST_F(HouseAdsServiceTest, AnAdvertIsHandedOutAtTheAskAfterTheOneThatBroughtIt)
               "[status]\ntmp_ready=1\nis_ad_cached=0\ncached_ad_type=2\nad_url=https://example.org/kite\n"
               "button_text=GET IT\nad_name=kite.v2\nbutton_color=#56C447\n");
 
-    Offer(Answer(AdType::InterstitialLandscape), "second");
+    Offer(Answer(AdType::InterstitialLandscape), Picture(2));
     const HouseAdDTO advert = Manager().AskForPlacementAd(start).value();
     EXPECT_EQ(advert.adType, AdType::InterstitialPortrait);
     EXPECT_EQ(advert.path, "file://" + Cached("3/uncompressed/").string());
@@ -60,16 +64,16 @@ TEST_F(HouseAdsServiceTest, AnAdvertIsHandedOutAtTheAskAfterTheOneThatBroughtIt)
     EXPECT_TRUE(fs::is_empty(Cached("3/tmp")));
 
     Wait(0.1);
-    EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), "first");
+    EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), Picture(1));
     EXPECT_EQ(Manager().AskForPlacementAd(start)->adType, AdType::InterstitialLandscape);
-    EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), "second");
+    EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), Picture(2));
     Wait(0.1);
     EXPECT_THAT(server.Bodies("/GetAd.php"), ElementsAre(Question(0), Question(1), Question(2)));
     EXPECT_EQ(server.Requests("/GetAd.php").front().contentType, "application/json");
 }
 
 TEST_F(HouseAdsServiceTest, NoAdvertEmptiesThePlacementAndAnUnsupportedOneChangesNothing) {
-    Offer(Answer(AdType::Banner), "picture");
+    Offer(Answer(AdType::Banner), Picture());
     Fetch();
 
     HouseAdResponseDTO playable = Answer(AdType::VideoAndGame);
@@ -78,13 +82,32 @@ TEST_F(HouseAdsServiceTest, NoAdvertEmptiesThePlacementAndAnUnsupportedOneChange
     Fetch();
     EXPECT_FALSE(Scene::Find<HouseAdRequest>());
     EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 1u);
-    EXPECT_EQ(ReadWholeFile(Cached("3/tmp/sprite.png")), "picture");
+    EXPECT_EQ(ReadWholeFile(Cached("3/tmp/sprite.png")), Picture());
 
     server.Serve("/GetAd.php", {R"({"adId":-1})"});
     Fetch();
     EXPECT_FALSE(Scene::Find<HouseAdRequest>());
     EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 2u);
     EXPECT_FALSE(fs::exists(Cached("3")));
+}
+
+TEST_F(HouseAdsServiceTest, AWithdrawnConsentHoldsBackTheCachedAdvertAndItsReports) {
+    Offer(Answer(AdType::InterstitialPortrait), PngOfSize(90, 160));
+    Fetch();
+    UserPreferences::instance()->playerData.RODOAccepted = false;
+    EXPECT_FALSE(HouseAdsPlacement::CreateAdAtPlacement(start));
+    HouseAdsAnalytics::SendEvent(3, "kite.v2", HouseAdsAnalyticsEvent::Click, 1);
+    Wait(0.5);
+    EXPECT_FALSE(Scene::Find<InterstitialHouseAd>());
+    EXPECT_THAT(server.Requests("/GetAd.php"), SizeIs(1));
+    EXPECT_THAT(server.Requests("/events"), testing::IsEmpty());
+    EXPECT_EQ(JournalCount("house-ad"), 0);
+
+    StoreConsent();
+    EXPECT_TRUE(HouseAdsPlacement::CreateAdAtPlacement(start));
+    Wait(0.5);
+    EXPECT_TRUE(Scene::Find<InterstitialHouseAd>());
+    EXPECT_THAT(server.Bodies("/events"), testing::Contains(HasSubstr(R"("event":"View")")));
 }
 
 TEST_F(HouseAdsServiceTest, IncompleteAnswersAreRejected) {
@@ -114,13 +137,46 @@ TEST_F(HouseAdsServiceTest, MediaThatCannotBeFetchedRepeatsTheWholeQuestion) {
     EXPECT_THAT(server.Bodies("/GetAd.php"), ElementsAre(Question(0), Question(0)));
     EXPECT_FALSE(fs::exists(Cached("3")));
 
-    Offer(Answer(AdType::Banner), "whole");
+    Offer(Answer(AdType::Banner), Picture(4));
     Wait(0.4);
-    EXPECT_EQ(ReadWholeFile(Cached("3/tmp/sprite.png")), "whole");
+    EXPECT_EQ(ReadWholeFile(Cached("3/tmp/sprite.png")), Picture(4));
+}
+
+TEST_F(HouseAdsServiceTest, MediaThatIsNoUseIsAFailureAndTheNextAdvertIsTried) {
+    const std::vector<std::pair<AdType, std::string>> unusable{
+        {AdType::Banner, ""},
+        {AdType::Banner, "<html><body>Moved</body></html>"},
+        {AdType::InterstitialPortrait, "GIF89a\x01\x00\x01\x00"},
+        {AdType::InterstitialLandscape, PngOfSize(Texture::defaultMaxSide + 1, 1)},
+        {AdType::FullScreenPortraitVideo, Picture()},
+        {AdType::WindowedLandscapeVideo, "<html>"}};
+    for (const auto& [type, media] : unusable) {
+        Offer(Answer(type), media);
+        Fetch();
+        EXPECT_FALSE(HouseAdsPlacement::CreateAdAtPlacement(start)) << media;
+        EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 0u) << media;
+    }
+    Offer(Answer(AdType::Banner), Picture());
+    Wait(2.1);
+    EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 1u);
+    EXPECT_TRUE(HouseAdsPlacement::CreateAdAtPlacement(start));
+}
+
+TEST_F(HouseAdsServiceTest, MediaOverTheLimitIsRefusedByItsLengthAndNotAskedForAgainThisRun) {
+    Offer(Answer(AdType::FullScreenPortraitVideo), std::string(40 << 20, 'v'));
+    for (int ask = 0; ask < 3; ++ask) {
+        Fetch();
+        EXPECT_FALSE(Scene::Find<HouseAdRequest>());
+        Wait(30);
+    }
+    EXPECT_THAT(server.Requests("/GetAd.php"), SizeIs(3));
+    EXPECT_THAT(server.Requests("/media/kite.v2.bin"), SizeIs(1));
+    EXPECT_FALSE(fs::exists(Cached("3/tmp/video.mp4")));
+    EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 0u);
 }
 
 TEST_F(HouseAdsServiceTest, AnAnswerForAnEarlierApplicationIsIgnored) {
-    Offer(Answer(AdType::Banner), "picture");
+    Offer(Answer(AdType::Banner), Picture());
     Manager().AskForPlacementAd(start);
     Manager().InitializeHouseAdsManager(8);
     Wait(0.1);
@@ -129,7 +185,7 @@ TEST_F(HouseAdsServiceTest, AnAnswerForAnEarlierApplicationIsIgnored) {
 }
 
 TEST_F(HouseAdsServiceTest, PlacementStatesFetchOrEmptyEachPlacement) {
-    Offer(Answer(AdType::Banner), "picture");
+    Offer(Answer(AdType::Banner), Picture());
     Fetch();
     server.Serve("/states",
                  {R"({"placements":[{"state":false,"placement":3},{"state":true,"placement":1}]})"});
@@ -146,6 +202,17 @@ TEST_F(HouseAdsServiceTest, CountersOutliveTheRunAndABrokenFileCountsAsEmpty) {
         WriteTestFile(CounterFile(), broken);
         EXPECT_EQ(HouseAdsShowIdManager().GetShowIdForPlacement(1, "pl", 2), 0u);
     }
+    WriteTestFile(CounterFile(), R"({"appIds":[{"appId":1,"languages":[{"language":"pl","placements":[)"
+                                 R"({"placementId":2,"showId":-4},{"placementId":3,"showId":6},)"
+                                 R"({"placementId":"4","showId":7}]},)"
+                                 R"({"language":"en","placements":[{"placementId":2,"showId":8}]}]}]})");
+    HouseAdsShowIdManager damaged;
+    EXPECT_EQ(damaged.GetShowIdForPlacement(1, "pl", 2), 0u);
+    EXPECT_EQ(damaged.GetShowIdForPlacement(1, "pl", 3), 6u);
+    EXPECT_EQ(damaged.GetShowIdForPlacement(1, "pl", 4), 0u);
+    EXPECT_EQ(damaged.GetShowIdForPlacement(1, "en", 2), 8u);
+
+    fs::remove(CounterFile());
     HouseAdsShowIdManager().IncreaseShowIdForPlacement(1, "pl", 2, 5);
     HouseAdsShowIdManager().IncreaseShowIdForPlacement(1, "pl", 2, -2);
     EXPECT_EQ(HouseAdsShowIdManager().GetShowIdForPlacement(1, "pl", 2), 3u);
@@ -158,7 +225,7 @@ TEST_F(HouseAdsServiceTest, ServerTextsCannotAddKeysToTheStatus) {
     HouseAdResponseDTO answer = Answer(AdType::Banner);
     answer.buttonText = "GO\nad_name=forged\r[other]";
     answer.buttonColor = "no colour";
-    Offer(answer, "picture");
+    Offer(answer, Picture());
     Fetch();
     const HouseAdDTO advert = Manager().AskForPlacementAd(start).value();
     EXPECT_EQ(advert.adButtonText, "GO ad_name=forged [other]");
@@ -175,7 +242,7 @@ TEST_F(HouseAdsServiceTest, TheStatusNeverClaimsAnAdvertThatIsNotThere) {
              AdsCaching(7, "en").GetCachedAd(3);
              fs::remove_all(Cached("3/uncompressed"));
          }}};
-    Offer(Answer(AdType::Banner), "picture");
+    Offer(Answer(AdType::Banner), Picture());
     for (const auto& [name, accident] : accidents) {
         fs::remove_all(Cached("3"));
         Fetch();
@@ -201,7 +268,7 @@ TEST_F(HouseAdsServiceTest, ADownloadClearsItsStageWithoutFollowingLinks) {
 }
 
 TEST_F(HouseAdsServiceTest, AFailedWriteKeepsTheAdvertThatWasThere) {
-    Offer(Answer(AdType::Banner), "old");
+    Offer(Answer(AdType::Banner), Picture(5));
     Fetch();
     AdsCaching cache(7, "en");
     cache.GetCachedAd(3);
@@ -210,7 +277,7 @@ TEST_F(HouseAdsServiceTest, AFailedWriteKeepsTheAdvertThatWasThere) {
         cache.CacheAd({{}, 3}, Answer(AdType::InterstitialPortrait), std::string(2000, 'x'), "");
     }
     EXPECT_EQ(cache.GetCachedAd(3).value().adType, AdType::Banner);
-    EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), "old");
+    EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), Picture(5));
 }
 
 TEST_F(HouseAdsServiceTest, FrameSpritesAreStoredOnlyAsAWholeSet) {

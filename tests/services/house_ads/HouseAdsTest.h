@@ -16,6 +16,7 @@ protected:
         options.settings.push_back("houseAdsAddress=" + server.Address());
         options.settings.push_back("houseAdsAnalyticsAddress=" + server.Address("/events"));
         SceneTest::SetUp();
+        StoreConsent();
         Manager().InitializeHouseAdsManager(7);
     }
 

@@ -145,6 +145,35 @@ TEST_F(HttpTest, AServerThatHangsHoldsUpNeitherPollingNorOtherRequests) {
     EXPECT_FALSE(impatient.Succeeded());
 }
 
+TEST_F(HttpTest, AFileTakesItsTimeWhileItMovesAndIsRefusedByItsLength) {
+    server.Serve("/slow.bin", {.body = std::string(4000, 's'), .manner = Manner::Trickles});
+    server.Serve("/huge.bin", {.body = std::string(40 << 20, 'h'), .manner = Manner::Trickles});
+    server.Serve("/endless.bin",
+                 {.body = std::string(WebRequest::maxGetReply + 1, 'e'), .manner = Manner::Unsized});
+
+    WebRequest slow = WebRequest::Get(server.Address("/slow.bin"), 1);
+    slow.Start();
+    WebRequest::FinishAll();
+    EXPECT_TRUE(slow.Succeeded()) << slow.Error();
+    EXPECT_EQ(slow.Reply().size(), 4000u);
+
+    // Reading 32 of the 40 MiB would take more than a second and a half, however fast the machine.
+    const auto start = std::chrono::steady_clock::now();
+    WebRequest huge = WebRequest::Get(server.Address("/huge.bin"), 60);
+    huge.Start();
+    WebRequest::FinishAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1200));
+
+    WebRequest endless = WebRequest::Get(server.Address("/endless.bin"), 60);
+    endless.Start();
+    WebRequest::FinishAll();
+    for (const WebRequest* refused : {&huge, &endless}) {
+        EXPECT_FALSE(refused->Succeeded());
+        EXPECT_TRUE(refused->WasTooLong());
+    }
+    EXPECT_FALSE(slow.WasTooLong());
+}
+
 TEST_F(HttpTest, ADownloaderWaitsLongerAfterEachBadReplyEvenWhilePaused) {
     Time::SetScale(0);
     server.Serve("/time", {"{broken"});

@@ -14,11 +14,10 @@ protected:
     std::filesystem::path ScheduleFile() const { return options.dataFolder / "notifications.json"; }
     std::string Schedule() const { return Files::Read(ScheduleFile()).value_or(""); }
 
-    int ScheduledCount() const {
+    int ScheduledCount(std::string_view text = "fireTime") const {
         const std::string schedule = Schedule();
         int count = 0;
-        for (auto at = schedule.find("fireTime"); at != std::string::npos;
-             at = schedule.find("fireTime", at + 1)) {
+        for (auto at = schedule.find(text); at != std::string::npos; at = schedule.find(text, at + 1)) {
             ++count;
         }
         return count;
@@ -37,6 +36,8 @@ TEST_F(RemindersTest, ASecondLaunchMovesTheRemindersInsteadOfDoublingThem) {
     EXPECT_EQ(ScheduledCount(), 3);
     EXPECT_THAT(Schedule(), HasSubstr("Stars are waiting"));
     EXPECT_THAT(Schedule(), HasSubstr(Calendar::Format(Calendar::LocalNow() + 24h)));
+    EXPECT_EQ(ScheduledCount("icon_0"), 3);
+    EXPECT_EQ(ScheduledCount("icon_1"), 3);
 }
 
 TEST_F(RemindersTest, ALaunchClearsWhatWasDeliveredAndADamagedScheduleStartsAfresh) {

@@ -3,10 +3,28 @@
 #include <algorithm>
 
 #include "engine/core/TryParseRecord.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "services/house_ads/HouseAdDTO.h"
 
 namespace gridlash {
 namespace {
+
+/// Only the header is read: decoding is left to the view that shows it.
+bool IsUsableMedia(int adType, std::string_view bytes) {
+    switch (static_cast<AdType>(adType)) {
+        case AdType::Banner:
+        case AdType::InterstitialPortrait:
+        case AdType::InterstitialLandscape: {
+            const auto side = Bitmap::LongestSideOf(bytes);
+            return side && *side > 0 && *side <= Texture::defaultMaxSide;
+        }
+        default:
+            // An MP4 file opens with the box that names its kind.
+            constexpr std::size_t kindBox = 4;
+            return bytes.size() > kindBox + 4 && bytes.substr(kindBox, 4) == "ftyp";
+    }
+}
 
 bool IsComplete(const HouseAdResponseDTO& answer) {
     const bool hasSecondHalf = !answer.url2.empty() && !answer.clickUrl2.empty();
@@ -54,6 +72,8 @@ void HouseAdRequest::OnHttpJsonMessageReceived(const HttpJsonResponse& response)
         StartRoutine(WaitTimeForNextTry());
     } else if (recivedAdData->SaysNoAdvert()) {
         Deliver();
+    } else if (refusedMedia.contains(recivedAdData->url)) {
+        DestroyThisObject("media refused before");
     } else if (IsAdTypeSupported(recivedAdData->adType)) {
         httpRequester->SendGetRawBytesRequest({this, *this}, recivedAdData->url, timeoutRequest);
     } else {
@@ -62,7 +82,11 @@ void HouseAdRequest::OnHttpJsonMessageReceived(const HttpJsonResponse& response)
 }
 
 void HouseAdRequest::OnHttpRawBytesMessageReceived(const HttpRawBytesResponse& response) {
-    if (!response.result) {
+    if (response.tooLong) {
+        refusedMedia.insert(recivedAdData->url);
+        return DestroyThisObject("media too long");
+    }
+    if (!response.result || !IsUsableMedia(recivedAdData->adType, response.data)) {
         StartRoutine(WaitTimeForNextTry());
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 
 #include "services/house_ads/service/Protocol.h"
 #include "services/http/RetryingRequest.h"
@@ -14,7 +15,8 @@ using ReceiveWebResponseEvent =
     Callback<const HouseAdRequestDTO&, const HouseAdResponseDTO&, const std::string&, const std::string&>;
 using DeleteRequestEvent = Callback<std::uint64_t>;
 
-/// Asks for a placement's next advert and downloads its media. Any failure starts over with the question.
+/// Asks for a placement's next advert and downloads its media. Any failure starts over with the question,
+/// except media over the size limit: that advert is given up for the rest of the run.
 class HouseAdRequest : public RetryingRequest, public IHttpJsonReceiver, public IHttpRawBytesReceiver {
 public:
     static void Describe(Type<HouseAdRequest>& type);
@@ -30,6 +32,8 @@ public:
 
 private:
     static constexpr std::array supportedAdTypes{1, 2, 3, 4, 5, 6, 7};
+    /// The addresses of media that were too long.
+    static inline std::set<std::string> refusedMedia;
 
     void OnHttpJsonMessageReceived(const HttpJsonResponse& response) override;
     void OnHttpRawBytesMessageReceived(const HttpRawBytesResponse& response) override;

@@ -2,6 +2,7 @@
 
 #include "platform/Journal.h"
 #include "platform/Settings.h"
+#include "services/consent/RODO.h"
 #include "services/house_ads/HouseAdsManager.h"
 
 namespace gridlash {
@@ -9,6 +10,7 @@ namespace gridlash {
 void HouseAdsAnalytics::SendEvent(int placementId, const std::string& adName,
                                   HouseAdsAnalyticsEvent actionEvent, float value) {
     constexpr int timeout = 5;
+    if (!RODO::IsConsentStored()) return;
     const HouseAdsManager& manager = *HouseAdsManager::instance();
     const Json event = Json::Members{{"app_id", manager.AppId()},
                                      {"language", manager.Language()},

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/TryParseRecord.h"
+#include "engine/core/Codec.h"
 #include "engine/storage/Files.h"
 #include "platform/Device.h"
 
@@ -15,6 +15,46 @@ template <class Entry, class Key>
 Entry& FindOrAppend(std::vector<Entry>& entries, Key Entry::*key, const Key& wanted) {
     const auto found = std::ranges::find(entries, wanted, key);
     return found != entries.end() ? *found : entries.emplace_back(Entry{wanted});
+}
+
+/// The value of `key`; none when it is missing or damaged.
+template <class T>
+std::optional<T> TryRead(const Json& object, std::string_view key) {
+    const Json* found = object.Find(key);
+    if (!found) return std::nullopt;
+    try {
+        return FromJson<T>(*found, {.lenient = true});
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
+const Json::List& ListOf(const Json& object, std::string_view key) {
+    static const Json::List none;
+    const Json* found = object.Find(key);
+    return found && found->IsList() ? found->AsList() : none;
+}
+
+/// Entry by entry, so that a damaged counter starts again from 0 and the others keep their counts.
+Data ReadCounters(const Json& json) {
+    Data data;
+    for (const Json& app : ListOf(json, "appIds")) {
+        const auto appId = TryRead<int>(app, "appId");
+        if (!appId) continue;
+        Data::AppId& appEntry = data.appIds.emplace_back(Data::AppId{*appId});
+        for (const Json& language : ListOf(app, "languages")) {
+            const auto code = TryRead<std::string>(language, "language");
+            if (!code) continue;
+            Data::Language& languageEntry = appEntry.languages.emplace_back(Data::Language{*code});
+            for (const Json& placement : ListOf(language, "placements")) {
+                const auto placementId = TryRead<int>(placement, "placementId");
+                if (!placementId) continue;
+                languageEntry.placements.push_back(
+                    {*placementId, TryRead<std::uint64_t>(placement, "showId").value_or(0)});
+            }
+        }
+    }
+    return data;
 }
 
 }  // namespace
@@ -101,8 +141,10 @@ void HouseAdsShowIdManager::SaveToDisk() const {
 }
 
 void HouseAdsShowIdManager::LoadFromDisk() {
-    if (auto loaded = TryParseRecord<Data>(Files::ReadOrEmpty(savePath))) {
-        houseAdsShowIdManagerData = std::move(*loaded);
+    try {
+        houseAdsShowIdManagerData = ReadCounters(Json::Parse(Files::ReadOrEmpty(savePath)));
+    } catch (const ContentError&) {
+        // Not JSON at all: every counter starts from 0.
     }
 }
 
