@@ -32,6 +32,18 @@ TEST_F(AnalyticsWithoutConsentTest, EventsBeforeTheConsentAreDroppedNotHeld) {
                                      "analytics design Level_Fail 8"));
 }
 
+TEST_F(AnalyticsWithoutConsentTest, TheSocialNetworkHearsNothingBeforeTheConsent) {
+    Spawn(R"({"components": {"SocialAnalyticsController": {}}})");
+    Wait(0.1);
+    Device::PauseChanged(true);
+    Device::PauseChanged(false);
+    EXPECT_THAT(journal, testing::IsEmpty());
+
+    StoreConsent();
+    Wait(0.1);
+    EXPECT_THAT(journal, ElementsAre("social initialize", "social activate"));
+}
+
 TEST_F(AnalyticsTest, EveryEventReachesBothServicesInOrder) {
     AnalyticsController::OnDrawSkinWithCoins("Hair_skin001");
     AnalyticsController::OnDrawSkinWithAd("Hair_skin001");
