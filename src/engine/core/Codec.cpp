@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 namespace gridlash {
 
 void Codec<float>::Read(float& value, const Json& json, const ReadContext&) {
@@ -34,6 +36,10 @@ void Codec<Color>::Read(Color& value, const Json& json, const ReadContext&) {
 
 Json Codec<Color>::Write(const Color& value) {
     return value.ToString();
+}
+
+std::string DescribeMended(const std::vector<std::string>& replaced) {
+    return fmt::format("{}; all else is loaded", fmt::join(replaced, "; "));
 }
 
 }  // namespace gridlash

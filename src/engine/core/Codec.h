@@ -28,7 +28,28 @@ struct ReadContext {
     Object* root = nullptr;
     /// Saved files and replies may have keys we do not know, and nulls; our own content may not.
     bool lenient = false;
+    /// Given this, a lenient read mends a saved record rather than failing on it: a value that cannot be
+    /// read, null included, keeps its default, a list entry that cannot be read is left out, and each such
+    /// fault is added here with its place.
+    std::vector<std::string>* replaced = nullptr;
 };
+
+/// For a read with `replaced`: runs `read`, which names the place of a fault that it throws and leaves its
+/// value as it was. Faults found within are listed after `place`. False when the part could not be read.
+template <class Read>
+bool ReadPart(const ReadContext& context, std::string_view place, Read&& read) {
+    std::vector<std::string> faults;
+    ReadContext partContext = context;
+    partContext.replaced = &faults;
+    try {
+        read(partContext);
+    } catch (const ContentError& error) {
+        context.replaced->emplace_back(error.what());
+        return false;
+    }
+    for (const std::string& fault : faults) context.replaced->push_back(fmt::format("{}: {}", place, fault));
+    return true;
+}
 
 /// How a type is read from and written to JSON. A class gets one by describing its fields (Type.h), or
 /// by having `void Read(const Json&, const ReadContext&)` and `Json Write() const`.
@@ -131,16 +152,27 @@ struct Codec<T> {
 template <Encodable T>
 struct Codec<std::vector<T>> {
     static void Read(std::vector<T>& items, const Json& json, const ReadContext& context) {
-        items.clear();
-        for (const Json& entry : json.AsList()) {
+        const Json::List& entries = json.AsList();
+        std::vector<T> read;
+        read.reserve(entries.size());
+        for (const Json& entry : entries) {
             T item{};
-            try {
-                Codec<T>::Read(item, entry, context);
-            } catch (const ContentError& error) {
-                throw error.At(fmt::format("entry {}", items.size() + 1));
+            if (context.replaced) {
+                const std::string place = fmt::format("entry {}", &entry - entries.data() + 1);
+                const auto readEntry = [&](const ReadContext& part) {
+                    Within(place, [&] { Codec<T>::Read(item, entry, part); });
+                };
+                if (!ReadPart(context, place, readEntry)) continue;
+            } else {
+                try {
+                    Codec<T>::Read(item, entry, context);
+                } catch (const ContentError& error) {
+                    throw error.At(fmt::format("entry {}", read.size() + 1));
+                }
             }
-            items.push_back(std::move(item));
+            read.push_back(std::move(item));
         }
+        items = std::move(read);
     }
     static Json Write(const std::vector<T>& items) {
         Json::List entries;
@@ -152,10 +184,11 @@ struct Codec<std::vector<T>> {
 template <Encodable T>
 struct Codec<std::map<std::string, T>> {
     static void Read(std::map<std::string, T>& items, const Json& json, const ReadContext& context) {
-        items.clear();
+        std::map<std::string, T> read;
         for (const auto& member : json.AsObject()) {
-            Within(member.first, [&] { Codec<T>::Read(items[member.first], member.second, context); });
+            Within(member.first, [&] { Codec<T>::Read(read[member.first], member.second, context); });
         }
+        items = std::move(read);
     }
     static Json Write(const std::map<std::string, T>& items) {
         Json::Members members;
@@ -167,8 +200,9 @@ struct Codec<std::map<std::string, T>> {
 template <Encodable T>
 struct Codec<std::optional<T>> {
     static void Read(std::optional<T>& value, const Json& json, const ReadContext& context) {
-        value.reset();
-        if (!json.IsNull()) Codec<T>::Read(value.emplace(), json, context);
+        std::optional<T> read;
+        if (!json.IsNull()) Codec<T>::Read(read.emplace(), json, context);
+        value = std::move(read);
     }
     static Json Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
 };
@@ -177,8 +211,9 @@ struct Codec<std::optional<T>> {
 template <Encodable T>
 struct Codec<std::shared_ptr<T>> {
     static void Read(std::shared_ptr<T>& value, const Json& json, const ReadContext& context) {
-        value = std::make_shared<T>();
-        Codec<T>::Read(*value, json, context);
+        auto read = std::make_shared<T>();
+        Codec<T>::Read(*read, json, context);
+        value = std::move(read);
     }
     static Json Write(const std::shared_ptr<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
 };
@@ -195,10 +230,14 @@ T FromJson(const Json& json, const ReadContext& context = {}) {
     return value;
 }
 
-/// Reads a saved file or a reply: unknown keys are ignored, missing ones keep their defaults.
+/// Reads a saved file or a reply: unknown keys are ignored, missing ones keep their defaults. Given
+/// `replaced`, so do values that cannot be read, and each is listed there (see ReadContext).
 template <class T>
-T ParseRecord(std::string_view text) {
-    return FromJson<T>(Json::Parse(text), {.lenient = true});
+T ParseRecord(std::string_view text, std::vector<std::string>* replaced = nullptr) {
+    return FromJson<T>(Json::Parse(text), {.lenient = true, .replaced = replaced});
 }
+
+/// Why a record read with `replaced` is not the file as it was, in a line.
+std::string DescribeMended(const std::vector<std::string>& replaced);
 
 }  // namespace gridlash

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -15,26 +16,113 @@ namespace {
 using Document = nlohmann::ordered_json;
 
 /// Deeper than any real file; a hostile one must not exhaust the stack.
-constexpr int maxDepth = 128;
+constexpr std::size_t maxDepth = 128;
 
-Json Import(const Document& document) {
-    if (document.is_boolean()) return document.get<bool>();
-    if (document.is_number_unsigned()) return document.get<std::uint64_t>();
-    if (document.is_number_integer()) return document.get<std::int64_t>();
-    if (document.is_number()) return document.get<double>();
-    if (document.is_string()) return document.get<std::string>();
-    if (document.is_array()) {
-        Json::List items;
-        for (const Document& item : document) items.push_back(Import(item));
-        return items;
+/// Below this many members, repeated keys are looked for one by one rather than through a table.
+constexpr std::size_t fewMembers = 16;
+
+/// A key given twice keeps the place of the first and the value of the last.
+void MergeRepeatedKeys(Json::Members& members) {
+    if (members.size() <= fewMembers) {
+        for (auto later = members.begin(); later != members.end();) {
+            const auto first = std::find_if(members.begin(), later,
+                                            [&](const auto& member) { return member.first == later->first; });
+            if (first == later) {
+                ++later;
+                continue;
+            }
+            first->second = std::move(later->second);
+            later = members.erase(later);
+        }
+        return;
     }
-    if (document.is_object()) {
-        Json::Members members;
-        for (const auto& [key, member] : document.items()) members.emplace_back(key, Import(member));
-        return members;
+    std::unordered_map<std::string_view, std::size_t> places;
+    places.reserve(members.size());
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        if (const auto found = places.find(members[index].first); found != places.end()) {
+            members[found->second].second = std::move(members[index].second);
+            continue;
+        }
+        if (kept != index) members[kept] = std::move(members[index]);
+        places.emplace(members[kept].first, kept);
+        ++kept;
     }
-    return {};
+    members.resize(kept);
 }
+
+/// Builds our values straight from the parser's events. The library's own ordered objects would look each
+/// key up one by one, which takes time that grows with the square of the number of keys.
+class Builder {
+public:
+    using String = Document::string_t;
+
+    Json Result() { return std::move(result); }
+
+    bool null() { return Add({}); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Document::number_integer_t value) { return Add(std::int64_t{value}); }
+    bool number_unsigned(Document::number_unsigned_t value) { return Add(std::uint64_t{value}); }
+    bool number_float(Document::number_float_t value, const String&) { return Add(double{value}); }
+    bool string(String& value) { return Add(std::move(value)); }
+    bool binary(Document::binary_t&) { throw ContentError("binary values are not JSON"); }
+
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+
+    bool key(String& name) {
+        open.back().key = std::move(name);
+        return true;
+    }
+
+    bool end_object() {
+        Json::Members members = std::move(open.back().members);
+        open.pop_back();
+        MergeRepeatedKeys(members);
+        return Add(std::move(members));
+    }
+
+    bool end_array() {
+        Json::List items = std::move(open.back().items);
+        open.pop_back();
+        return Add(std::move(items));
+    }
+
+    [[noreturn]] bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        const std::string_view message = error.what();
+        throw ContentError("{}", message.substr(message.find("] ") + 2));
+    }
+
+private:
+    /// An object or a list whose end has not been read yet.
+    struct Container {
+        bool isObject;
+        Json::List items;
+        Json::Members members;
+        /// The key of the member being read.
+        std::string key;
+    };
+
+    bool Open(bool isObject) {
+        if (open.size() >= maxDepth) throw ContentError("nested too deeply");
+        open.push_back({isObject});
+        return true;
+    }
+
+    bool Add(Json value) {
+        if (open.empty()) {
+            result = std::move(value);
+        } else if (Container& container = open.back(); container.isObject) {
+            container.members.emplace_back(std::move(container.key), std::move(value));
+        } else {
+            container.items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> open;
+    Json result;
+};
 
 [[noreturn]] void ThrowExpected(const char* kind, const Json& found) {
     throw ContentError("expected {}, found {:.60}", kind, found.Dump());
@@ -93,16 +181,9 @@ Json::Json(float number) : value(0.0) {
 }
 
 Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-        if (depth > maxDepth) throw ContentError("nested too deeply");
-        return true;
-    };
-    try {
-        return Import(Document::parse(text, limitDepth, true, true));
-    } catch (const Document::exception& error) {
-        const std::string_view message = error.what();
-        throw ContentError("{}", message.substr(message.find("] ") + 2));
-    }
+    Builder builder;
+    Document::sax_parse(text, &builder, Document::input_format_t::json, true, true);
+    return builder.Result();
 }
 
 std::string Json::Dump() const {

@@ -40,9 +40,13 @@ std::vector<std::string_view> TypeInfo::Needs() const {
 void TypeInfo::Read(void* instance, const Json& json, const ReadContext& context) const {
     for (const auto& [key, value] : json.AsObject()) {
         const BoundField field = FindField(key, instance);
-        if (context.lenient && (!field || value.IsNull() || !field.info->settable)) continue;
+        if (context.lenient && (!field || !field.info->settable)) continue;
         if (!field) throw ContentError("{} has no field \"{}\"", name, key);
-        field.Read(value, context);
+        if (context.replaced) {
+            ReadPart(context, key, [&](const ReadContext& part) { field.Read(value, part); });
+        } else if (!context.lenient || !value.IsNull()) {
+            field.Read(value, context);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "frame/flow/BonusGameController.h"
 
+#include "engine/core/Saturating.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/flow/BonusLevelsLibrary.h"
@@ -53,7 +54,7 @@ Routine BonusGameController::Introduce() {
 void BonusGameController::RequestEndLevel() {
     if (!BeginEnding()) return;
     PlayerCurrency::AddMoney(coinsCounter->CoinsCount());
-    ++Profile().levelsCompleted;
+    SaturatingIncrement(Profile().levelsCompleted);
     UserPreferences::instance()->Save();
     StartRoutine(Celebrate());
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/GameData.h"
@@ -104,7 +105,7 @@ int GameController::PayForWin(int stars) {
 
 void GameController::RecordCompletion(int stars) {
     GameProgress::instance()->SetProgress(gameData.mode, CurrentLevelID(), stars);
-    ++Profile().levelsCompleted;
+    SaturatingIncrement(Profile().levelsCompleted);
     UserPreferences::instance()->Save();
 }
 

@@ -78,9 +78,17 @@ bool GameModeProgress::IsProgressSerialized() const {
 void GameModeProgress::LoadProgress() {
     if (!IsProgressSerialized()) return;
     try {
-        const auto saved = ParseRecord<LvlStatusListSerializable>(EncryptedFile::ReadFile(PROGRESS_FILE()));
+        std::vector<std::string> replaced;
+        const auto saved =
+            ParseRecord<LvlStatusListSerializable>(EncryptedFile::ReadFile(PROGRESS_FILE()), &replaced);
         if (saved.LevelsCompleted)
             levelsCompleted.assign(saved.LevelsCompleted->begin(), saved.LevelsCompleted->end());
+        // No level has such an id: a record whose id could not be read, say.
+        std::erase_if(levelsCompleted, [](const LevelProgress& level) { return level.absoluteLevelId < 1; });
+        if (!replaced.empty()) {
+            Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), DescribeMended(replaced));
+            SaveProgress();
+        }
     } catch (const ContentError& error) {
         Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), error.what());
         CreateDefaultProgress();

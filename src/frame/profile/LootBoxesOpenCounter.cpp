@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
+
 namespace gridlash {
 
 void LootBoxOpenCounter::Describe(Type<LootBoxOpenCounter>& type) {
@@ -23,7 +25,7 @@ void LootBoxesOpenCounter::AddOpeningToCounter(LootBoxType type) {
     if (counter == openingCounters.end()) {
         openingCounters.push_back({type, 1});
     } else {
-        ++counter->openCount;
+        SaturatingIncrement(counter->openCount);
     }
 }
 

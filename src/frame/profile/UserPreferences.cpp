@@ -70,7 +70,14 @@ Routine UserPreferences::Load() {
 PlayerData UserPreferences::LoadFromFile() const {
     if (const auto text = Files::Read(ProfilePath())) {
         try {
-            return ParseRecord<PlayerData>(DES::DecryptFromBase64(*text, DESKey()));
+            std::vector<std::string> replaced;
+            PlayerData profile = ParseRecord<PlayerData>(DES::DecryptFromBase64(*text, DESKey()), &replaced);
+            if (!replaced.empty()) {
+                // The mended profile takes the file's place, or the next load would mend it again.
+                Files::SetAside(ProfilePath(), DescribeMended(replaced));
+                SaveLocal(Encrypted(profile));
+            }
+            return profile;
         } catch (const ContentError& error) {
             Files::SetAside(ProfilePath(), error.what());
         }
@@ -85,7 +92,11 @@ void UserPreferences::Save() {
 }
 
 std::string UserPreferences::GetEncryptedPlayerData() const {
-    return DES::EncryptToBase64(ToJson(playerData).Dump(), DESKey());
+    return Encrypted(playerData);
+}
+
+std::string UserPreferences::Encrypted(const PlayerData& profile) {
+    return DES::EncryptToBase64(ToJson(profile).Dump(), DESKey());
 }
 
 void UserPreferences::UpdateDateOfPlayerDataSave() {

@@ -30,7 +30,8 @@ public:
 
     bool IsLoaded() const { return loadingCompleted; }
 
-    /// A new profile when the file is missing or damaged; a damaged file is set aside first.
+    /// A new profile when the file is missing or damaged; a damaged file is set aside first. When only some
+    /// values are damaged, those take their defaults, and the file is set aside and replaced by the rest.
     /// A file that cannot be read is a FileError.
     PlayerData LoadFromFile() const;
 
@@ -49,6 +50,8 @@ public:
 private:
     void OnStart() override;
 
+    /// The text of a profile file.
+    static std::string Encrypted(const PlayerData& profile);
     void UpdateDateOfPlayerDataSave();
     void SaveLocal(const std::string& data) const;
 

@@ -1,5 +1,6 @@
 #include "screens/end_panels/GameEndPermissions.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/scene/Template.h"
 #include "frame/core/Globals.h"
 #include "frame/profile/UserPreferences.h"
@@ -17,7 +18,7 @@ bool IsDue(int firstGame, int frequency) {
 }  // namespace
 
 void IncreaseCompletedGames() {
-    ++Profile().completedGamesNumber;
+    SaturatingIncrement(Profile().completedGamesNumber);
     UserPreferences::instance()->Save();
 }
 
@@ -47,7 +48,7 @@ bool CanAdBeShow(bool /*won*/) {
 }
 
 void ShowAd() {
-    ++Profile().displayedInterstitialAdsNumber;
+    SaturatingIncrement(Profile().displayedInterstitialAdsNumber);
     AdsController::instance()->ShowInterstitialAd();
 }
 
@@ -62,7 +63,7 @@ bool CanRestartAdBeShow() {
 }
 
 void ShowRestartAd() {
-    ++Profile().gameRestarts;
+    SaturatingIncrement(Profile().gameRestarts);
     IncreaseCompletedGames();
     if (CanRestartAdBeShow()) ShowAd();
 }

@@ -1,5 +1,6 @@
 #include "screens/menu/MainMenuController.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/scene/Scene.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
@@ -80,7 +81,7 @@ void MainMenuController::OnStart() {
 
 void MainMenuController::IncrementGamesRuns() {
     UserPreferences& preferences = *UserPreferences::instance();
-    ++preferences.playerData.gameRuns;
+    SaturatingIncrement(preferences.playerData.gameRuns);
     preferences.Save();
     GameActions::OnGameLaunch();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "frame/core/GameActions.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "frame/profile/UserPreferences.h"
@@ -54,7 +55,7 @@ void CoinsForAdsButtonController::OnButtonPressed() {
 
     UserPreferences& preferences = *UserPreferences::instance();
     PlayerCurrency::AddMoney(CurrentPrize());
-    ++preferences.playerData.coinsAdsWatched;
+    SaturatingIncrement(preferences.playerData.coinsAdsWatched);
     preferences.Save();
     RefreshLabel();
 }

@@ -1,5 +1,6 @@
 #include "services/rating/RateAppPanelController.h"
 
+#include "engine/core/Saturating.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/Globals.h"
@@ -22,7 +23,7 @@ void RateAppPanelController::OnCreate() {
     GameActions::RateAppPanelCreated();
 
     UserPreferences& preferences = *UserPreferences::instance();
-    ++preferences.playerData.rateAppsShowed;
+    SaturatingIncrement(preferences.playerData.rateAppsShowed);
     preferences.Save();
 }
 

@@ -42,6 +42,22 @@ const std::string someProgress =
     R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false},)"
     R"({"absoluteLevelId":2,"levelScore":0,"isLocked":false}]})";
 
+/// The text with its one `piece` changed to `replacement`.
+std::string With(std::string text, std::string_view piece, std::string_view replacement) {
+    const std::size_t at = text.find(piece);
+    EXPECT_NE(at, std::string::npos) << piece;
+    return at == std::string::npos ? text : text.replace(at, piece.size(), replacement);
+}
+
+/// A value that one save had and the damaged file has instead; `mended` is what loading makes of it.
+struct DamagedValue {
+    std::string_view saved;
+    std::string_view damaged;
+    std::string_view mended;
+    /// As the log names it.
+    std::string_view place;
+};
+
 /// One to three random slips: a changed byte, a cut, a repeat, or a piece that means something to a parser.
 std::string Mutated(std::string text, RandomGenerator& random) {
     static const std::vector<std::string> pieces = {"null", "-", "2147483647", "e400", "[", "]", "{",   "}",
@@ -86,6 +102,25 @@ protected:
             direction, fmt::join(key, ""), scratch.Path().native());
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return ReadWholeFile(scratch.Path() / "out");
+    }
+
+    /// Each damaged value in `file` must go back to its default alone, with the file as it was kept aside
+    /// once.
+    void LoadDamagedValues(const fs::path& file, const std::string& json, std::string_view key,
+                           const std::vector<DamagedValue>& cases, const std::function<void()>& load) {
+        const fs::path aside = file.native() + ".damaged";
+        for (const auto& [saved, damaged, mended, place] : cases) {
+            const std::string bytes = DES::EncryptToBase64(With(json, saved, damaged), key);
+            WriteTestFile(file, bytes);
+            errors.clear();
+            load();
+            EXPECT_THAT(errors, testing::ElementsAre(HasSubstr(
+                                    fmt::format("{} is damaged ({}: ", file.filename().native(), place))))
+                << damaged;
+            EXPECT_EQ(ReadWholeFile(aside), bytes) << damaged;
+            EXPECT_EQ(DES::DecryptFromBase64(ReadWholeFile(file), key), With(json, saved, mended)) << damaged;
+            fs::remove(aside);
+        }
     }
 
     /// Whatever is in the file, loading must keep those bytes, in place or aside, and report the latter.
@@ -138,8 +173,7 @@ TEST_F(SavedGamesTest, ProgressGoesThroughOpensslBothWays) {
 }
 
 TEST_F(SavedGamesTest, MissingKeysKeepTheirDefaultsAndStrangeOnesAreIgnored) {
-    WriteTestFile(profileFile,
-                  DES::EncryptToBase64(R"({"money": 7, "wings": [1], "cabinets": null})", profileKey));
+    WriteTestFile(profileFile, DES::EncryptToBase64(R"({"money": 7, "wings": [1]})", profileKey));
     Launch();
     EXPECT_EQ(PlayerCurrency::Money(), 7);
     EXPECT_EQ(PlayerCurrency::Gems(), 30);
@@ -160,6 +194,70 @@ TEST_F(SavedGamesTest, DamagedFilesAreKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(ReadWholeFile(options.dataFolder / "pgrs_1.bin.damaged"), "not even Base64!");
     EXPECT_EQ(PlayerCurrency::Money(), 500);
     EXPECT_TRUE(GameProgress::instance()->GetProgress(GameMode::Standard).IsUnlocked());
+}
+
+TEST_F(SavedGamesTest, AValueThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
+    StartWithoutLaunch();
+    const std::vector<DamagedValue> cases = {
+        {R"("gems":9)", R"("gems":"lots")", R"("gems":30)", "gems"},
+        {R"("money":8)", R"("money":3000000000)", R"("money":500)", "money"},
+        {R"("money":8)", R"("money":null)", R"("money":500)", "money"},
+        {R"("RODOAccepted":true)", R"("RODOAccepted":1)", R"("RODOAccepted":false)", "RODOAccepted"},
+        {R"("_minutes":2)", R"("_minutes":"2")", R"("_minutes":0)", "totalPlayTime: _minutes"},
+        {R"("completionValue":0.1)", R"("completionValue":"a tenth")", R"("completionValue":0.0)",
+         "achievements: entry 1: completionValue"},
+        {R"("cabinets":[{"isCurrent":true,"isCompleted":true,"achievementGPGSIds":["i"]}])",
+         R"("cabinets":null)", R"("cabinets":[])", "cabinets"},
+        {R"("openingsCountWhenClickedToUnbox":4000000000)", R"("openingsCountWhenClickedToUnbox":-1)",
+         R"("openingsCountWhenClickedToUnbox":0)",
+         "lootBoxesInInventory: lootBoxes: entry 1: openingsCountWhenClickedToUnbox"},
+        {R"("equippedSkins":[{)", R"("equippedSkins":[7,{)", R"("equippedSkins":[{)",
+         "equippedSkins: entry 1"},
+    };
+    std::optional<PlayerData> loaded;
+    LoadDamagedValues(profileFile, fullProfile, profileKey, cases,
+                      [&] { loaded = UserPreferences::instance()->LoadFromFile(); });
+    EXPECT_EQ(ToJson(*loaded).Dump(), With(fullProfile, cases.back().saved, cases.back().mended));
+}
+
+TEST_F(SavedGamesTest, ADamagedLevelRecordResetsThatLevelAlone) {
+    StartWithoutLaunch();
+    const std::string progress =
+        R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false},)"
+        R"({"absoluteLevelId":2,"levelScore":3,"isLocked":false},)"
+        R"({"absoluteLevelId":3,"levelScore":0,"isLocked":false}]})";
+    const std::string_view second = R"({"absoluteLevelId":2,"levelScore":3,"isLocked":false},)";
+    LoadDamagedValues(progressFile, progress, progressKey,
+                      {{R"("levelScore":3)", R"("levelScore":"three")", R"("levelScore":0)",
+                        "LevelsCompleted: entry 2: levelScore"},
+                       {second, R"({"absoluteLevelId":"two","levelScore":3,"isLocked":false},)", "",
+                        "LevelsCompleted: entry 2: absoluteLevelId"},
+                       {second, "5,", "", "LevelsCompleted: entry 2"}},
+                      [] { GameModeProgress::Build(GameMode::Standard); });
+}
+
+TEST_F(SavedGamesTest, ALaunchMendsADamagedValueAndKeepsTheFileAsItWasOnce) {
+    const std::string profile = R"({"money":1234,"gems":"lots","RODOAccepted":true})";
+    WriteTestFile(profileFile, DES::EncryptToBase64(profile, profileKey));
+    Launch();
+
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("userPreferences.dat is damaged (gems: expected")));
+    EXPECT_EQ(DES::DecryptFromBase64(ReadWholeFile(profileFile.native() + ".damaged"), profileKey), profile);
+    EXPECT_FALSE(fs::exists(profileFile.native() + ".damaged2"));
+    const PlayerData saved = UserPreferences::instance()->LoadFromFile();
+    EXPECT_EQ(saved.money, 1234);
+    EXPECT_EQ(saved.gems, 30);
+    EXPECT_TRUE(saved.RODOAccepted);
+    EXPECT_EQ(PlayerCurrency::Money(), 1234);
+}
+
+TEST_F(SavedGamesTest, AProfileOfAGreatManyKeysLoads) {
+    constexpr int keys = 500'000;
+    std::string json = R"({"money":1234)";
+    for (int key = 0; key < keys; ++key) json += fmt::format(R"(,"key{}":0)", key);
+    WriteTestFile(profileFile, DES::EncryptToBase64(json + "}", profileKey));
+    StartWithoutLaunch();
+    EXPECT_EQ(UserPreferences::instance()->LoadFromFile().money, 1234);
 }
 
 TEST_F(SavedGamesTest, AnUnreadableFileStopsTheGameAndStaysInPlace) {
