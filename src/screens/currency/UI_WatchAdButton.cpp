@@ -21,8 +21,9 @@ void UI_WatchAdButton::Describe(Type<UI_WatchAdButton>& type) {
 
 void UI_WatchAdButton::OnStart() {
     _watchAdButton->Clicked.Add({this, &UI_WatchAdButton::WatchV4VCButtonPressed});
-    const std::string format = LanguageController::instance()->GetStringWithSpaces(onGainTextSection);
-    gainText->SetText(fmt::format(fmt::runtime(format), Globals::instance()->gemsForRewardAd));
+    const LanguageController& language = *LanguageController::instance();
+    gainText->SetText(language.FillIn(onGainTextSection, language.GetStringWithSpaces(onGainTextSection),
+                                      {std::to_string(Globals::instance()->gemsForRewardAd)}));
 }
 
 void UI_WatchAdButton::UpdateVisible(bool visible) {
