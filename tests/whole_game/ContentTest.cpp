@@ -101,6 +101,40 @@ TEST_P(ContentTest, TheCodeNamesOnlyWhatIsShipped) {
     }
 }
 
+using BrokenContentTest = GameTest;
+
+TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* script;
+        const char* message;
+    };
+    const std::string levels = ReadWholeFile(TestsFolder() / ".." / "assets" / "LevelsData.ini");
+    const Case cases[] = {
+        {"LevelsData.ini", "", "wait 3", "LevelsData.ini: there is no [Level_1]"},
+        {"HardWorldsData.ini", "[World1]\nworldName=Hard_World1", "wait 3",
+         "HardWorldsData.ini: there is no [World_1]"},
+        {"LevelsData.ini", "[Level_1]\nworldId=1\nlevelId=1\ngoldBullets=2147483647", "wait 3",
+         "LevelsData.ini: Level_1: goldBullets: 2147483647 is not within 0 to 20"},
+        {"PuzzleLevelsData.ini", "[Level_1]\nworldId=1\nlevelId=-4\ngoldBullets=1", "wait 3",
+         "PuzzleLevelsData.ini: Level_1: levelId: -4 is not within"},
+        {"WorldsData.ini", "[World_1]\nworldName=World1\nstarsToUnlock=1e9", "wait 3",
+         "WorldsData.ini: World_1: starsToUnlock: 1e9 is not within"},
+        {"GrenadesLevelsData.ini", "[Level_1]\nworldId=7\nlevelId=1\ngoldBullets=1", "wait 3",
+         "GrenadesLevelsData.ini: Level_1: worldId: 7 has no [World_7] in GrenadesWorldsData.ini"},
+        {"LevelsData.ini", levels + "\n[Level_81]\nworldId=4\nlevelId=21\ngoldBullets=0", "level Standard 81",
+         "Levels/Level81.json: there is no such template for Standard level 81"},
+    };
+    for (const Case& broken : cases) {
+        AddAsset(broken.file, broken.content);
+        const DriveResult result = Drive(broken.script);
+        EXPECT_EQ(result.status, 2) << broken.message;
+        EXPECT_THAT(result.log, testing::HasSubstr(broken.message));
+        fs::remove(options.extraAssets.front() / broken.file);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, ContentTest, testing::Values("en", "pl"),
                          [](const auto& run) { return run.param; });
 

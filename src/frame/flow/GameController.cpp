@@ -130,8 +130,8 @@ bool GameController::TakeSelection() {
     }
     const Template level(LevelsFactory::LevelsBuilder::GetLevelPath(gameData.mode, CurrentLevelID()));
     if (!level.Exists()) {
-        Log::Error("The level template \"{}\" does not exist", level.Path());
-        return false;
+        throw ContentError("{}.json: there is no such template for {} level {}", level.Path(),
+                           NameOf(gameData.mode), CurrentLevelID());
     }
     initialBullets = Level().AllBullets();
     initialGoldBullets = Level().goldBulletCount;
