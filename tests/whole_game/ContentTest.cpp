@@ -35,6 +35,18 @@ bool IsComplete(const std::string& text) {
     return text.find_first_of("{ ") == std::string::npos && !text.ends_with('_') && !text.ends_with('/');
 }
 
+/// The templates that others start from.
+void CollectUsed(const Json& json, std::set<std::string>& used) {
+    if (json.IsObject()) {
+        for (const auto& [key, value] : json.AsObject()) {
+            if (key == "use" && value.IsString()) used.insert(value.AsString());
+            CollectUsed(value, used);
+        }
+    } else if (json.IsList()) {
+        for (const Json& entry : json.AsList()) CollectUsed(entry, used);
+    }
+}
+
 class ContentTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -50,6 +62,8 @@ TEST_P(ContentTest, EveryTemplateHasWhatItNames) {
     // Asleep, a template has all its fields read and none of its code run, so pieces of screens load too.
     Object& shelf = Object::Create("Shelf");
     shelf.SetActive(false);
+    std::set<std::string> used;
+    for (const std::string& path : Resources::List("", ".json")) CollectUsed(Resources::ReadJson(path), used);
     int templates = 0;
     for (const std::string& path : Resources::List("", ".json")) {
         const Json json = Resources::ReadJson(path);
@@ -58,7 +72,10 @@ TEST_P(ContentTest, EveryTemplateHasWhatItNames) {
         try {
             Template(path).Create({.parent = &shelf});
         } catch (const ContentError& error) {
-            ADD_FAILURE() << error.what();
+            // A piece may leave a reference to the templates that use it, and those are built here too.
+            const bool leftToUsers =
+                used.contains(path) && std::string_view(error.what()).ends_with("must be set");
+            if (!leftToUsers) ADD_FAILURE() << error.what();
         }
     }
     EXPECT_GT(templates, 0);
@@ -132,6 +149,47 @@ TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
         EXPECT_EQ(result.status, 2) << broken.message;
         EXPECT_THAT(result.log, testing::HasSubstr(broken.message));
         fs::remove(options.extraAssets.front() / broken.file);
+    }
+}
+
+using RequiredReferencesTest = SceneTest;
+
+TEST_F(RequiredReferencesTest, ATemplateThatLeavesOneUnsetIsRefusedWithThePlace) {
+    struct Case {
+        const char* base;
+        const char* unset;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Prefabs/Props/Wall", "BeamLook.picture", "BeamLook: picture: this must be set"},
+        {"Prefabs/Props/Ground", "TerrainLook.body", "TerrainLook: body: this must be set"},
+        {"Prefabs/Player/Kicker", "CharacterShootingLine.ballRenderer",
+         "CharacterShootingLine: ballRenderer: this must be set"},
+        {"Prefabs/UI/WinPanel", "UI_WinPanelAnimation.WinPanel",
+         "UI_WinPanelAnimation: WinPanel: this must be set"},
+        {"Scenes/GameRoom", "GameController:GameController.endPanelsFactory",
+         "GameController: GameController: endPanelsFactory: this must be set"},
+        {"Scenes/GameRoom", "GameController:GameController.skinsSetter",
+         "GameController: GameController: skinsSetter: this must be set"},
+        {"Scenes/GameRoom", "GameController:GameController.levelBackground",
+         "GameController: GameController: levelBackground: this must be set"},
+    };
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    for (const Case& broken : cases) {
+        // Templates are read once: each case has a file of its own.
+        const std::string name = fmt::format("Broken{}", &broken - cases);
+        AddAsset(name + ".json",
+                 fmt::format(R"({{"use": "{}", "set": {{"{}": null}}}})", broken.base, broken.unset));
+        const std::string file = fmt::format("{}.json using {}.json", name, broken.base);
+        try {
+            Template(name).Create({.parent = &shelf});
+            ADD_FAILURE() << broken.unset << " was not missed";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(file)) << broken.unset;
+            EXPECT_THAT(error.what(), testing::HasSubstr(broken.message));
+        }
+        EXPECT_NO_THROW(Template(broken.base).Create({.parent = &shelf})) << broken.base;
     }
 }
 

@@ -46,6 +46,14 @@ void TypeInfo::Read(void* instance, const Json& json, const ReadContext& context
     }
 }
 
+void TypeInfo::CheckRequired(void* instance) const {
+    if (base && !waivesBaseRequirements) base->CheckRequired(toBase(instance));
+    for (const FieldInfo& field : fields) {
+        if (field.isSet && !field.isSet(field.locate(field, instance)))
+            throw ContentError("{}: this must be set", field.name);
+    }
+}
+
 Json TypeInfo::Write(const void* instance) const {
     void* readOnly = const_cast<void*>(instance);
     Json::Members members = base ? base->Write(toBase(readOnly)).AsObject() : Json::Members();

@@ -17,7 +17,7 @@ void CirclePathCreator::Describe(Type<CirclePathCreator>& type) {
     type.Field("startAngle", &CirclePathCreator::startAngle);
     type.Field("radius", &CirclePathCreator::radius);
     type.Field("resolution", &CirclePathCreator::resolution);
-    type.Field("col", &CirclePathCreator::col);
+    type.Required("col", &CirclePathCreator::col);
     type.Field("isDisabled", &CirclePathCreator::isDisabled);
     type.Operation("CreatePath", &CirclePathCreator::CreatePath);
 }
