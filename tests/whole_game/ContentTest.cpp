@@ -152,9 +152,9 @@ TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
     }
 }
 
-using RequiredReferencesTest = SceneTest;
+using BrokenTemplateTest = SceneTest;
 
-TEST_F(RequiredReferencesTest, ATemplateThatLeavesOneUnsetIsRefusedWithThePlace) {
+TEST_F(BrokenTemplateTest, AReferenceLeftUnsetIsRefusedWithThePlace) {
     struct Case {
         const char* base;
         const char* unset;
@@ -190,6 +190,32 @@ TEST_F(RequiredReferencesTest, ATemplateThatLeavesOneUnsetIsRefusedWithThePlace)
             EXPECT_THAT(error.what(), testing::HasSubstr(broken.message));
         }
         EXPECT_NO_THROW(Template(broken.base).Create({.parent = &shelf})) << broken.base;
+    }
+}
+
+TEST_F(BrokenTemplateTest, ANumberOutOfAllSenseIsRefusedWithThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"use": "Prefabs/Props/Spikes", "set": {"Spikes.spikesCount": 1000000}})",
+         "Spikes: spikesCount: 1000000 is not within 0 to 100"},
+        {R"({"use": "Prefabs/Props/Magnet", "set": {"CirclePathCreator.resolution": 100000}})",
+         "CirclePathCreator: resolution: 100000 is not within 0 to 360"},
+        {R"({"components": {"ParticleSystem": {"bursts": [{"time": 0, "count": 2000000000}]}}})",
+         "ParticleSystem: bursts: entry 1: count: 2000000000 is not within 0 to 1000"},
+        {R"({"components": {"ParticleSystem": {"startLifetime": [1, 1e9]}}})", "is not within 0 to 60"},
+        {R"({"components": {"Label": {"fontSize": 1e7}}})", "Label: fontSize: 10000000"},
+        {R"({"components": {"Label": {"minFontSize": -1}}})", "Label: minFontSize: -1"},
+        {R"({"use": "Prefabs/Shots/GrenadeCountdown", "set": {"Number:WorldText.fontSize": 500}})",
+         "WorldText: fontSize: 500"},
+    };
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    for (const auto& [json, message] : cases) {
+        try {
+            Template::Parse(json).Create({.parent = &shelf});
+            ADD_FAILURE() << json << " was taken";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+        }
     }
 }
 

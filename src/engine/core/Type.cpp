@@ -2,10 +2,25 @@
 
 namespace gridlash {
 
+namespace {
+
+void CheckWithin(const Json& value, const Range& range) {
+    if (value.IsNumber()) {
+        const double number = value.AsNumber();
+        if (!(number >= range.lowest && number <= range.highest))
+            throw ContentError("{} is not within {} to {}", value.Dump(), range.lowest, range.highest);
+    } else if (value.IsList()) {
+        for (const Json& entry : value.AsList()) CheckWithin(entry, range);
+    }
+}
+
+}  // namespace
+
 void BoundField::Read(const Json& json, const ReadContext& context) const {
     Within(info->name, [&] {
         if (!info->settable) throw ContentError("only the running game sets this");
         info->value->read(info->locate(*info, instance), json, context);
+        if (info->range) CheckWithin(Write(), *info->range);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -33,6 +34,12 @@ inline constexpr ValueInfo valueInfo<T>{
         return {new T{}, +[](void* value) { delete static_cast<T*>(value); }};
     }};
 
+/// The values of a number that make sense for content, both ends included.
+struct Range {
+    double lowest;
+    double highest;
+};
+
 struct FieldInfo {
     std::string_view name;
     const ValueInfo* value;
@@ -43,6 +50,8 @@ struct FieldInfo {
     Json (*compute)(const FieldInfo&, void* instance);
     /// Present for a field that a template must set: tells whether the value is set.
     bool (*isSet)(const void* value) = nullptr;
+    /// Present where content could ask for more than the game can give, such as a count that builds things.
+    std::optional<Range> range;
 };
 
 struct OperationInfo {
@@ -143,6 +152,13 @@ public:
     template <class Value, class Class>
     void Field(std::string_view fieldName, Value Class::*member) {
         AddStored(fieldName, member, true);
+    }
+
+    /// A value that content sets, each of whose numbers must lie within `range`.
+    template <class Value, class Class>
+    void Field(std::string_view fieldName, Value Class::*member, Range range) {
+        AddStored(fieldName, member, true);
+        fields.back().range = range;
     }
 
     /// A field that content sets and the component cannot do without, such as a reference that it follows
