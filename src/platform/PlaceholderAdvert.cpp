@@ -7,7 +7,7 @@ namespace gridlash {
 
 void PlaceholderAdvert::Describe(Type<PlaceholderAdvert>& type) {
     type.Field("runningSeconds", &PlaceholderAdvert::runningSeconds);
-    type.Field("progress", &PlaceholderAdvert::progress);
+    type.Required("progress", &PlaceholderAdvert::progress);
     type.State("secondsShown", &PlaceholderAdvert::secondsShown);
     type.Operation("Close", &PlaceholderAdvert::Close);
 }

@@ -35,6 +35,18 @@ bool IsComplete(const std::string& text) {
     return text.find_first_of("{ ") == std::string::npos && !text.ends_with('_') && !text.ends_with('/');
 }
 
+/// The templates that others start from.
+void CollectUsed(const Json& json, std::set<std::string>& used) {
+    if (json.IsObject()) {
+        for (const auto& [key, value] : json.AsObject()) {
+            if (key == "use" && value.IsString()) used.insert(value.AsString());
+            CollectUsed(value, used);
+        }
+    } else if (json.IsList()) {
+        for (const Json& entry : json.AsList()) CollectUsed(entry, used);
+    }
+}
+
 class ContentTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -50,6 +62,8 @@ TEST_P(ContentTest, EveryTemplateHasWhatItNames) {
     // Asleep, a template has all its fields read and none of its code run, so pieces of screens load too.
     Object& shelf = Object::Create("Shelf");
     shelf.SetActive(false);
+    std::set<std::string> used;
+    for (const std::string& path : Resources::List("", ".json")) CollectUsed(Resources::ReadJson(path), used);
     int templates = 0;
     for (const std::string& path : Resources::List("", ".json")) {
         const Json json = Resources::ReadJson(path);
@@ -58,7 +72,10 @@ TEST_P(ContentTest, EveryTemplateHasWhatItNames) {
         try {
             Template(path).Create({.parent = &shelf});
         } catch (const ContentError& error) {
-            ADD_FAILURE() << error.what();
+            // A piece may leave a reference to the templates that use it, and those are built here too.
+            const bool leftToUsers =
+                used.contains(path) && std::string_view(error.what()).ends_with("must be set");
+            if (!leftToUsers) ADD_FAILURE() << error.what();
         }
     }
     EXPECT_GT(templates, 0);
@@ -98,6 +115,107 @@ TEST_P(ContentTest, TheCodeNamesOnlyWhatIsShipped) {
     }
     for (const std::string& path : Resources::List("Pictures", ".svg")) {
         EXPECT_GT(Sprite::Load(path).Size().x, 0) << path;
+    }
+}
+
+using BrokenContentTest = GameTest;
+
+TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* script;
+        const char* message;
+    };
+    const std::string levels = ReadWholeFile(TestsFolder() / ".." / "assets" / "LevelsData.ini");
+    const Case cases[] = {
+        {"LevelsData.ini", "", "wait 3", "LevelsData.ini: there is no [Level_1]"},
+        {"HardWorldsData.ini", "[World1]\nworldName=Hard_World1", "wait 3",
+         "HardWorldsData.ini: there is no [World_1]"},
+        {"LevelsData.ini", "[Level_1]\nworldId=1\nlevelId=1\ngoldBullets=2147483647", "wait 3",
+         "LevelsData.ini: Level_1: goldBullets: 2147483647 is not within 0 to 20"},
+        {"PuzzleLevelsData.ini", "[Level_1]\nworldId=1\nlevelId=-4\ngoldBullets=1", "wait 3",
+         "PuzzleLevelsData.ini: Level_1: levelId: -4 is not within"},
+        {"WorldsData.ini", "[World_1]\nworldName=World1\nstarsToUnlock=1e9", "wait 3",
+         "WorldsData.ini: World_1: starsToUnlock: 1e9 is not within"},
+        {"GrenadesLevelsData.ini", "[Level_1]\nworldId=7\nlevelId=1\ngoldBullets=1", "wait 3",
+         "GrenadesLevelsData.ini: Level_1: worldId: 7 has no [World_7] in GrenadesWorldsData.ini"},
+        {"LevelsData.ini", levels + "\n[Level_81]\nworldId=4\nlevelId=21\ngoldBullets=0", "level Standard 81",
+         "Levels/Level81.json: there is no such template for Standard level 81"},
+    };
+    for (const Case& broken : cases) {
+        AddAsset(broken.file, broken.content);
+        const DriveResult result = Drive(broken.script);
+        EXPECT_EQ(result.status, 2) << broken.message;
+        EXPECT_THAT(result.log, testing::HasSubstr(broken.message));
+        fs::remove(options.extraAssets.front() / broken.file);
+    }
+}
+
+using BrokenTemplateTest = SceneTest;
+
+TEST_F(BrokenTemplateTest, AReferenceLeftUnsetIsRefusedWithThePlace) {
+    struct Case {
+        const char* base;
+        const char* unset;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Prefabs/Props/Wall", "BeamLook.picture", "BeamLook: picture: this must be set"},
+        {"Prefabs/Props/Ground", "TerrainLook.body", "TerrainLook: body: this must be set"},
+        {"Prefabs/Player/Kicker", "CharacterShootingLine.ballRenderer",
+         "CharacterShootingLine: ballRenderer: this must be set"},
+        {"Prefabs/UI/WinPanel", "UI_WinPanelAnimation.WinPanel",
+         "UI_WinPanelAnimation: WinPanel: this must be set"},
+        {"Scenes/GameRoom", "GameController:GameController.endPanelsFactory",
+         "GameController: GameController: endPanelsFactory: this must be set"},
+        {"Scenes/GameRoom", "GameController:GameController.skinsSetter",
+         "GameController: GameController: skinsSetter: this must be set"},
+        {"Scenes/GameRoom", "GameController:GameController.levelBackground",
+         "GameController: GameController: levelBackground: this must be set"},
+    };
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    for (const Case& broken : cases) {
+        // Templates are read once: each case has a file of its own.
+        const std::string name = fmt::format("Broken{}", &broken - cases);
+        AddAsset(name + ".json",
+                 fmt::format(R"({{"use": "{}", "set": {{"{}": null}}}})", broken.base, broken.unset));
+        const std::string file = fmt::format("{}.json using {}.json", name, broken.base);
+        try {
+            Template(name).Create({.parent = &shelf});
+            ADD_FAILURE() << broken.unset << " was not missed";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(file)) << broken.unset;
+            EXPECT_THAT(error.what(), testing::HasSubstr(broken.message));
+        }
+        EXPECT_NO_THROW(Template(broken.base).Create({.parent = &shelf})) << broken.base;
+    }
+}
+
+TEST_F(BrokenTemplateTest, ANumberOutOfAllSenseIsRefusedWithThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"use": "Prefabs/Props/Spikes", "set": {"Spikes.spikesCount": 1000000}})",
+         "Spikes: spikesCount: 1000000 is not within 0 to 100"},
+        {R"({"use": "Prefabs/Props/Magnet", "set": {"CirclePathCreator.resolution": 100000}})",
+         "CirclePathCreator: resolution: 100000 is not within 0 to 360"},
+        {R"({"components": {"ParticleSystem": {"bursts": [{"time": 0, "count": 2000000000}]}}})",
+         "ParticleSystem: bursts: entry 1: count: 2000000000 is not within 0 to 1000"},
+        {R"({"components": {"ParticleSystem": {"startLifetime": [1, 1e9]}}})", "is not within 0 to 60"},
+        {R"({"components": {"Label": {"fontSize": 1e7}}})", "Label: fontSize: 10000000"},
+        {R"({"components": {"Label": {"minFontSize": -1}}})", "Label: minFontSize: -1"},
+        {R"({"use": "Prefabs/Shots/GrenadeCountdown", "set": {"Number:WorldText.fontSize": 500}})",
+         "WorldText: fontSize: 500"},
+    };
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    for (const auto& [json, message] : cases) {
+        try {
+            Template::Parse(json).Create({.parent = &shelf});
+            ADD_FAILURE() << json << " was taken";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+        }
     }
 }
 

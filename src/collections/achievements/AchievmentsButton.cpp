@@ -14,8 +14,8 @@ constexpr float spinnerDegreesPerSecond = 10;
 
 void AchievmentsButton::Describe(Type<AchievmentsButton>& type) {
     type.Field("achievementPanelPrefab", &AchievmentsButton::achievementPanelPrefab);
-    type.Field("AchievmentsCountText", &AchievmentsButton::AchievmentsCountText);
-    type.Field("spinner", &AchievmentsButton::spinner);
+    type.Required("AchievmentsCountText", &AchievmentsButton::AchievmentsCountText);
+    type.Required("spinner", &AchievmentsButton::spinner);
     type.State("rotateSpinner", &AchievmentsButton::rotateSpinner);
     type.Operation("OnButtonPressed", &AchievmentsButton::OnButtonPressed);
     type.Operation("RefreshButtonOnAchievementsLoaded",

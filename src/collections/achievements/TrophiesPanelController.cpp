@@ -18,14 +18,14 @@ constexpr Tween<> slideOut{.from = 1, .to = 0, .time = 0.4f, .ease = Ease::InCub
 
 void TrophiesPanelController::Describe(Type<TrophiesPanelController>& type) {
     using Self = TrophiesPanelController;
-    type.Field("achievementsProgressText", &Self::achievementsProgressText);
+    type.Required("achievementsProgressText", &Self::achievementsProgressText);
     type.Field("shelfPrefab", &Self::shelfPrefab);
     type.Field("shelfsHolder", &Self::shelfsHolder);
-    type.Field("categoryPlate", &Self::categoryPlate);
-    type.Field("descriptionPanel", &Self::descriptionPanel);
-    type.Field("titleText", &Self::titleText);
-    type.Field("descriptionText", &Self::descriptionText);
-    type.Field("descriptionAchievemrntImage", &Self::descriptionAchievemrntImage);
+    type.Required("categoryPlate", &Self::categoryPlate);
+    type.Required("descriptionPanel", &Self::descriptionPanel);
+    type.Required("titleText", &Self::titleText);
+    type.Required("descriptionText", &Self::descriptionText);
+    type.Required("descriptionAchievemrntImage", &Self::descriptionAchievemrntImage);
     type.Field("skinPanel", &Self::skinPanel);
     type.Field("skinProgressSlider", &Self::skinProgressSlider);
     type.Field("skinProgressText", &Self::skinProgressText);
@@ -33,12 +33,12 @@ void TrophiesPanelController::Describe(Type<TrophiesPanelController>& type) {
     type.Field("skinPreviewImage", &Self::skinPreviewImage);
     type.Field("getButton", &Self::getButton);
     type.Field("skinPreviewName", &Self::skinPreviewName);
-    type.Field("getSkinPanelObject", &Self::getSkinPanelObject);
+    type.Required("getSkinPanelObject", &Self::getSkinPanelObject);
     type.Field("getSkinImage", &Self::getSkinImage);
     type.Field("skinName", &Self::skinName);
     type.Field("gratulationText", &Self::gratulationText);
-    type.Field("maskTransform", &Self::maskTransform);
-    type.Field("headerTransform", &Self::headerTransform);
+    type.Required("maskTransform", &Self::maskTransform);
+    type.Required("headerTransform", &Self::headerTransform);
     type.State("maskTargetPosition", &Self::maskTargetPosition);
     type.State("maskStartPosition", &Self::maskStartPosition);
     type.State("headerTransformOffsetToMask", &Self::headerTransformOffsetToMask);

@@ -6,7 +6,7 @@ namespace gridlash {
 
 void TrophyButton::Describe(Type<TrophyButton>& type) {
     type.Field("controller", &TrophyButton::controller);
-    type.Field("percentText", &TrophyButton::percentText);
+    type.Required("percentText", &TrophyButton::percentText);
     type.Operation("ShowDescription", &TrophyButton::ShowDescription);
 }
 

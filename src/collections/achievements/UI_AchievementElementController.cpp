@@ -15,13 +15,13 @@ constexpr float trophyArrivalSeconds = 0.5f;
 }  // namespace
 
 void UI_AchievementElementController::Describe(Type<UI_AchievementElementController>& type) {
-    type.Field("panelAnimation", &UI_AchievementElementController::panelAnimation);
-    type.Field("TrophyImage", &UI_AchievementElementController::TrophyImage);
-    type.Field("AchievementName", &UI_AchievementElementController::AchievementName);
-    type.Field("AchievementDescription", &UI_AchievementElementController::AchievementDescription);
-    type.Field("ProgressSlider", &UI_AchievementElementController::ProgressSlider);
-    type.Field("ProgressText", &UI_AchievementElementController::ProgressText);
-    type.Field("CoinsAmount", &UI_AchievementElementController::CoinsAmount);
+    type.Required("panelAnimation", &UI_AchievementElementController::panelAnimation);
+    type.Required("TrophyImage", &UI_AchievementElementController::TrophyImage);
+    type.Required("AchievementName", &UI_AchievementElementController::AchievementName);
+    type.Required("AchievementDescription", &UI_AchievementElementController::AchievementDescription);
+    type.Required("ProgressSlider", &UI_AchievementElementController::ProgressSlider);
+    type.Required("ProgressText", &UI_AchievementElementController::ProgressText);
+    type.Required("CoinsAmount", &UI_AchievementElementController::CoinsAmount);
     type.Field("ClaimButton", &UI_AchievementElementController::ClaimButton);
     type.Operation("SetVisuals", &UI_AchievementElementController::SetVisuals);
     type.Operation("SetProgress", &UI_AchievementElementController::SetProgress);

@@ -19,8 +19,8 @@ constexpr Vec2 whole{1, 1};
 }  // namespace
 
 void UI_AchievementUnlocked::Describe(Type<UI_AchievementUnlocked>& type) {
-    type.Field("achievementImage", &UI_AchievementUnlocked::achievementImage);
-    type.Field("achievementPanel", &UI_AchievementUnlocked::achievementPanel);
+    type.Required("achievementImage", &UI_AchievementUnlocked::achievementImage);
+    type.Required("achievementPanel", &UI_AchievementUnlocked::achievementPanel);
     type.Field("unlockedText", &UI_AchievementUnlocked::unlockedText);
     type.Field("achievementNameText", &UI_AchievementUnlocked::achievementNameText);
     type.Field("slideInTime", &UI_AchievementUnlocked::slideInTime);

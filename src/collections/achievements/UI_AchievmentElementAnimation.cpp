@@ -21,8 +21,8 @@ void UI_AchievmentElementAnimation::Describe(Type<UI_AchievmentElementAnimation>
     type.Field("ScalingTime", &UI_AchievmentElementAnimation::ScalingTime);
     type.Field("FlyingDelay", &UI_AchievmentElementAnimation::FlyingDelay);
     type.Field("FlyingTime", &UI_AchievmentElementAnimation::FlyingTime);
-    type.Field("PanelRT", &UI_AchievmentElementAnimation::PanelRT);
-    type.Field("ScalableContentRT", &UI_AchievmentElementAnimation::ScalableContentRT);
+    type.Required("PanelRT", &UI_AchievmentElementAnimation::PanelRT);
+    type.Required("ScalableContentRT", &UI_AchievmentElementAnimation::ScalableContentRT);
     type.Field("TrophyRT", &UI_AchievmentElementAnimation::TrophyRT);
     type.State("elementHeight", &UI_AchievmentElementAnimation::elementHeight);
     type.Operation("SlideOffPanel", &UI_AchievmentElementAnimation::SlideOffPanel);

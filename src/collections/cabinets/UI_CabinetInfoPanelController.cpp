@@ -11,7 +11,7 @@ namespace gridlash {
 
 void UI_CabinetInfoPanelController::Describe(Type<UI_CabinetInfoPanelController>& type) {
     type.Field("achievementPreviewPrefab", &UI_CabinetInfoPanelController::achievementPreviewPrefab);
-    type.Field("cabinetName", &UI_CabinetInfoPanelController::cabinetName);
+    type.Required("cabinetName", &UI_CabinetInfoPanelController::cabinetName);
     type.Field("scrollListTransform", &UI_CabinetInfoPanelController::scrollListTransform);
     type.Field("listOfAchievementsTransform", &UI_CabinetInfoPanelController::listOfAchievementsTransform);
     type.Operation("OnCloseButtonPressed", &UI_CabinetInfoPanelController::OnCloseButtonPressed);

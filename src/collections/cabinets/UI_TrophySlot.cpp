@@ -3,7 +3,7 @@
 namespace gridlash {
 
 void UI_TrophySlot::Describe(Type<UI_TrophySlot>& type) {
-    type.Field("SlotImage", &UI_TrophySlot::SlotImage);
+    type.Required("SlotImage", &UI_TrophySlot::SlotImage);
     type.Field("WoodenSlotColor", &UI_TrophySlot::WoodenSlotColor);
     type.Field("SteelSlotColor", &UI_TrophySlot::SteelSlotColor);
     type.Operation("SetVisual", &UI_TrophySlot::SetVisual);

@@ -40,8 +40,8 @@ LootBoxesOpenCounter& Openings() {
 }  // namespace
 
 void LootBoxUnboxingTimerPanel::Describe(Type<LootBoxUnboxingTimerPanel>& type) {
-    type.Field("progressBar", &LootBoxUnboxingTimerPanel::progressBar);
-    type.Field("time", &LootBoxUnboxingTimerPanel::time);
+    type.Required("progressBar", &LootBoxUnboxingTimerPanel::progressBar);
+    type.Required("time", &LootBoxUnboxingTimerPanel::time);
     type.Operation("SetTime", &LootBoxUnboxingTimerPanel::SetTime);
 }
 
@@ -62,9 +62,9 @@ void LootBoxController::Describe(Type<LootBoxController>& type) {
     type.Field("epicChestSprite", &LootBoxController::epicChestSprite);
     type.Field("legendaryChestSprite", &LootBoxController::legendaryChestSprite);
     type.Field("noNetworkChestSprite", &LootBoxController::noNetworkChestSprite);
-    type.Field("unboxButton", &LootBoxController::unboxButton);
-    type.Field("openArrow", &LootBoxController::openArrow);
-    type.Field("unboxingTimer", &LootBoxController::unboxingTimer);
+    type.Required("unboxButton", &LootBoxController::unboxButton);
+    type.Required("openArrow", &LootBoxController::openArrow);
+    type.Required("unboxingTimer", &LootBoxController::unboxingTimer);
     type.State("lootBox", &LootBoxController::lootBox);
     type.State("previousSecondsCountOnTimer", &LootBoxController::previousSecondsCountOnTimer);
     type.State("previousMinutesCountOnTimer", &LootBoxController::previousMinutesCountOnTimer);

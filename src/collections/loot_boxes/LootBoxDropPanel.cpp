@@ -6,7 +6,7 @@ namespace gridlash {
 
 void LootBoxDropPanel::Describe(Type<LootBoxDropPanel>& type) {
     type.Extends<LootBoxPopUp>();
-    type.Field("itemOrigin", &LootBoxDropPanel::itemOrigin);
+    type.Required("itemOrigin", &LootBoxDropPanel::itemOrigin);
     type.Field("moneyDropItem", &LootBoxDropPanel::moneyDropItem);
     type.Field("gemsDropItem", &LootBoxDropPanel::gemsDropItem);
     type.Field("skinElementDropItem", &LootBoxDropPanel::skinElementDropItem);

@@ -4,7 +4,7 @@ namespace gridlash {
 
 void LootBoxDropItem::Describe(Type<LootBoxDropItem>& type) {
     type.Field("itemImage", &LootBoxDropItem::itemImage);
-    type.Field("itemText", &LootBoxDropItem::itemText);
+    type.Required("itemText", &LootBoxDropItem::itemText);
     type.Operation("SetItemName", &LootBoxDropItem::SetItemName);
     type.Operation("SetItemAmount", &LootBoxDropItem::SetItemAmount);
 }

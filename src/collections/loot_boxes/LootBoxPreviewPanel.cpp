@@ -47,7 +47,7 @@ void LootBoxPreviewPanel::Describe(Type<LootBoxPreviewPanel>& type) {
     type.Field("previewItemGems", &LootBoxPreviewPanel::previewItemGems);
     type.Field("previewItemSkinElement", &LootBoxPreviewPanel::previewItemSkinElement);
     type.Field("actionButtonOrigin", &LootBoxPreviewPanel::actionButtonOrigin);
-    type.Field("itemsListOrigin", &LootBoxPreviewPanel::itemsListOrigin);
+    type.Required("itemsListOrigin", &LootBoxPreviewPanel::itemsListOrigin);
     type.Field("title", &LootBoxPreviewPanel::title);
     type.Field("chestPicture", &LootBoxPreviewPanel::chestPicture);
     type.Operation("OnCloseButtonPressed", &LootBoxPreviewPanel::OnCloseButtonPressed);

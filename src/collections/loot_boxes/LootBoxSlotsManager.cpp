@@ -21,8 +21,8 @@ bool IsKnown(LootBoxInInventoryState state) {
 void LootBoxSlotsManager::Describe(Type<LootBoxSlotsManager>& type) {
     type.Field("normalShelf", &LootBoxSlotsManager::normalShelf);
     type.Field("lockedShelf", &LootBoxSlotsManager::lockedShelf);
-    type.Field("shelfImage", &LootBoxSlotsManager::shelfImage);
-    type.Field("noInternetPanel", &LootBoxSlotsManager::noInternetPanel);
+    type.Required("shelfImage", &LootBoxSlotsManager::shelfImage);
+    type.Required("noInternetPanel", &LootBoxSlotsManager::noInternetPanel);
     type.Field("slots", &LootBoxSlotsManager::slots);
     type.Field("lootBoxPrefab", &LootBoxSlotsManager::lootBoxPrefab);
     type.State("lootBoxesInInventory", &LootBoxSlotsManager::lootBoxesInInventory);

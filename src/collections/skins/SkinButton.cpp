@@ -13,8 +13,8 @@ constexpr Tween<> popIn{.from = 0.3f, .to = 1, .time = 0.4f, .ease = Ease::OutBa
 }  // namespace
 
 void SkinButton::Describe(Type<SkinButton>& type) {
-    type.Field("ItemImage", &SkinButton::ItemImage);
-    type.Field("PriceTag", &SkinButton::PriceTag);
+    type.Required("ItemImage", &SkinButton::ItemImage);
+    type.Required("PriceTag", &SkinButton::PriceTag);
     type.Field("ItemBuyButton", &SkinButton::ItemBuyButton);
     type.Field("basicTagSprite", &SkinButton::basicTagSprite);
     type.Field("ownedTagSprite", &SkinButton::ownedTagSprite);
@@ -26,9 +26,9 @@ void SkinButton::Describe(Type<SkinButton>& type) {
     type.Field("equippedButtonSprite", &SkinButton::equippedButtonSprite);
     type.Field("selectedButtonSprite", &SkinButton::selectedButtonSprite);
     type.Field("achievementButtonSprite", &SkinButton::achievementButtonSprite);
-    type.Field("previewImage", &SkinButton::previewImage);
-    type.Field("priceText", &SkinButton::priceText);
-    type.Field("coinImage", &SkinButton::coinImage);
+    type.Required("previewImage", &SkinButton::previewImage);
+    type.Required("priceText", &SkinButton::priceText);
+    type.Required("coinImage", &SkinButton::coinImage);
     type.Field("priceTag", &SkinButton::priceTag);
     type.Field("priceColorBasic", &SkinButton::priceColorBasic);
     type.Field("priceColorAchievement", &SkinButton::priceColorAchievement);

@@ -15,18 +15,18 @@
 namespace gridlash {
 
 void SkinLotteryButton::Describe(Type<SkinLotteryButton>& type) {
-    type.Field("thisButton", &SkinLotteryButton::thisButton);
+    type.Required("thisButton", &SkinLotteryButton::thisButton);
     type.Field("rewardPanelPrefab", &SkinLotteryButton::rewardPanelPrefab);
     type.Field("skinsLotteryPrices", &SkinLotteryButton::skinsLotteryPrices);
-    type.Field("LotteryPriceText", &SkinLotteryButton::LotteryPriceText);
-    type.Field("LotteryTypeImage", &SkinLotteryButton::LotteryTypeImage);
-    type.Field("LotteryPriceImage", &SkinLotteryButton::LotteryPriceImage);
-    type.Field("DrawText", &SkinLotteryButton::DrawText);
+    type.Required("LotteryPriceText", &SkinLotteryButton::LotteryPriceText);
+    type.Required("LotteryTypeImage", &SkinLotteryButton::LotteryTypeImage);
+    type.Required("LotteryPriceImage", &SkinLotteryButton::LotteryPriceImage);
+    type.Required("DrawText", &SkinLotteryButton::DrawText);
     type.Field("AdSprite", &SkinLotteryButton::AdSprite);
     type.Field("CoinSprite", &SkinLotteryButton::CoinSprite);
     type.Field("rotationSpeed", &SkinLotteryButton::rotationSpeed);
-    type.Field("Rays", &SkinLotteryButton::Rays);
-    type.Field("BackPanel", &SkinLotteryButton::BackPanel);
+    type.Required("Rays", &SkinLotteryButton::Rays);
+    type.Required("BackPanel", &SkinLotteryButton::BackPanel);
     type.Field("RaysColorLocked", &SkinLotteryButton::RaysColorLocked);
     type.Field("RaysColorUnlocked", &SkinLotteryButton::RaysColorUnlocked);
     type.Field("BackColorLocked", &SkinLotteryButton::BackColorLocked);

@@ -11,10 +11,10 @@ constexpr float openTabScale = 1.2f;
 }  // namespace
 
 void SkinTypeButton::Describe(Type<SkinTypeButton>& type) {
-    type.Field("skinsMenu", &SkinTypeButton::skinsMenu);
+    type.Required("skinsMenu", &SkinTypeButton::skinsMenu);
     type.Field("skinType", &SkinTypeButton::skinType);
-    type.Field("TagImage", &SkinTypeButton::TagImage);
-    type.Field("IconImage", &SkinTypeButton::IconImage);
+    type.Required("TagImage", &SkinTypeButton::TagImage);
+    type.Required("IconImage", &SkinTypeButton::IconImage);
     type.Field("basicTab", &SkinTypeButton::basicTab);
     type.Field("pressedTab", &SkinTypeButton::pressedTab);
     type.Field("basicColor", &SkinTypeButton::basicColor);

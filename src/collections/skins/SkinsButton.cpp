@@ -18,9 +18,9 @@ constexpr auto notchedPanelPath = "Prefabs/UI/SkinsPanel/SkinsPanelNotchAdjusted
 }  // namespace
 
 void SkinsButton::Describe(Type<SkinsButton>& type) {
-    type.Field("buttonTransform", &SkinsButton::buttonTransform);
-    type.Field("skinsMenuPrefab", &SkinsButton::skinsMenuPrefab);
-    type.Field("SkinsCountText", &SkinsButton::SkinsCountText);
+    type.Required("buttonTransform", &SkinsButton::buttonTransform);
+    type.Required("skinsMenuPrefab", &SkinsButton::skinsMenuPrefab);
+    type.Required("SkinsCountText", &SkinsButton::SkinsCountText);
     type.State("hiddenInLevel", &SkinsButton::hiddenInLevel);
     type.Operation("OnButtonPressed", &SkinsButton::OnButtonPressed);
     type.Operation("ShakeButton", &SkinsButton::ShakeButton);

@@ -16,11 +16,11 @@ constexpr float fadeSeconds = 0.2f;
 
 void UI_CabinetRewardPanelController::Describe(Type<UI_CabinetRewardPanelController>& type) {
     using Self = UI_CabinetRewardPanelController;
-    type.Field("skinPreviewImage", &Self::skinPreviewImage);
-    type.Field("cabinetCompletedText", &Self::cabinetCompletedText);
-    type.Field("backgroundColorImage", &Self::backgroundColorImage);
-    type.Field("skinName", &Self::skinName);
-    type.Field("mainContent", &Self::mainContent);
+    type.Required("skinPreviewImage", &Self::skinPreviewImage);
+    type.Required("cabinetCompletedText", &Self::cabinetCompletedText);
+    type.Required("backgroundColorImage", &Self::backgroundColorImage);
+    type.Required("skinName", &Self::skinName);
+    type.Required("mainContent", &Self::mainContent);
     type.Operation("OnPutOnSkinButtonPressed", &Self::OnPutOnSkinButtonPressed);
     type.Operation("OnCloseButtonPressed", &Self::OnCloseButtonPressed);
     type.Operation("OnBackAction", &Self::OnBackAction);

@@ -2,10 +2,25 @@
 
 namespace gridlash {
 
+namespace {
+
+void CheckWithin(const Json& value, const Range& range) {
+    if (value.IsNumber()) {
+        const double number = value.AsNumber();
+        if (!(number >= range.lowest && number <= range.highest))
+            throw ContentError("{} is not within {} to {}", value.Dump(), range.lowest, range.highest);
+    } else if (value.IsList()) {
+        for (const Json& entry : value.AsList()) CheckWithin(entry, range);
+    }
+}
+
+}  // namespace
+
 void BoundField::Read(const Json& json, const ReadContext& context) const {
     Within(info->name, [&] {
         if (!info->settable) throw ContentError("only the running game sets this");
         info->value->read(info->locate(*info, instance), json, context);
+        if (info->range) CheckWithin(Write(), *info->range);
     });
 }
 
@@ -47,6 +62,14 @@ void TypeInfo::Read(void* instance, const Json& json, const ReadContext& context
         } else if (!context.lenient || !value.IsNull()) {
             field.Read(value, context);
         }
+    }
+}
+
+void TypeInfo::CheckRequired(void* instance) const {
+    if (base && !waivesBaseRequirements) base->CheckRequired(toBase(instance));
+    for (const FieldInfo& field : fields) {
+        if (field.isSet && !field.isSet(field.locate(field, instance)))
+            throw ContentError("{}: this must be set", field.name);
     }
 }
 

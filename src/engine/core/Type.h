@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -33,6 +34,12 @@ inline constexpr ValueInfo valueInfo<T>{
         return {new T{}, +[](void* value) { delete static_cast<T*>(value); }};
     }};
 
+/// The values of a number that make sense for content, both ends included.
+struct Range {
+    double lowest;
+    double highest;
+};
+
 struct FieldInfo {
     std::string_view name;
     const ValueInfo* value;
@@ -41,6 +48,10 @@ struct FieldInfo {
     /// Where the value is kept; missing for a computed one, which has `compute` instead.
     void* (*locate)(const FieldInfo&, void* instance);
     Json (*compute)(const FieldInfo&, void* instance);
+    /// Present for a field that a template must set: tells whether the value is set.
+    bool (*isSet)(const void* value) = nullptr;
+    /// Present where content could ask for more than the game can give, such as a count that builds things.
+    std::optional<Range> range;
 };
 
 struct OperationInfo {
@@ -95,6 +106,9 @@ public:
 
     void Read(void* instance, const Json& json, const ReadContext& context) const;
 
+    /// A ContentError for the first field that must be set and is not.
+    void CheckRequired(void* instance) const;
+
     /// All fields in order, those of the base first.
     Json Write(const void* instance) const;
 
@@ -102,6 +116,7 @@ protected:
     std::string_view name;
     const TypeInfo* base = nullptr;
     void* (*toBase)(void* instance) = nullptr;
+    bool waivesBaseRequirements = false;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<std::string_view> needs;
@@ -124,6 +139,9 @@ public:
         toBase = [](void* instance) -> void* { return static_cast<Base*>(static_cast<T*>(instance)); };
     }
 
+    /// For a stand-in that runs none of its base's code: the fields that the base requires may stay unset.
+    void WaivesBaseRequirements() { waivesBaseRequirements = true; }
+
     /// A template that lists this component gets a `Sibling` on the same object, if it lists none.
     template <class Sibling>
     void Needs() {
@@ -134,6 +152,23 @@ public:
     template <class Value, class Class>
     void Field(std::string_view fieldName, Value Class::*member) {
         AddStored(fieldName, member, true);
+    }
+
+    /// A value that content sets, each of whose numbers must lie within `range`.
+    template <class Value, class Class>
+    void Field(std::string_view fieldName, Value Class::*member, Range range) {
+        AddStored(fieldName, member, true);
+        fields.back().range = range;
+    }
+
+    /// A field that content sets and the component cannot do without, such as a reference that it follows
+    /// unchecked: a template that leaves it empty is refused when it is built.
+    template <class Value, class Class>
+    void Required(std::string_view fieldName, Value Class::*member) {
+        AddStored(fieldName, member, true);
+        fields.back().isSet = [](const void* value) {
+            return static_cast<bool>(*static_cast<const Value*>(value));
+        };
     }
 
     /// A value that only the running game sets: a member, or a getter without arguments.

@@ -10,6 +10,8 @@ namespace {
 constexpr float fullTurn = 360;
 constexpr float shortestRun = 0.01f;
 constexpr std::size_t mostParticles = 1000;
+/// A warmed-up system runs its whole lifetime at once, step by step.
+constexpr Range sensibleLifetime{0, 60};
 
 /// The value that share of the way through evenly spread keys.
 template <class Value>
@@ -37,7 +39,7 @@ Json Spread::Write() const {
 
 void ParticleSystem::Burst::Describe(Type<Burst>& type) {
     type.Field("time", &Burst::time);
-    type.Field("count", &Burst::count);
+    type.Field("count", &Burst::count, Range{0, mostParticles});
 }
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
@@ -61,7 +63,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("worldSpace", &ParticleSystem::worldSpace);
     type.Field("sprites", &ParticleSystem::sprites);
     type.Field("startColors", &ParticleSystem::startColors);
-    type.Field("startLifetime", &ParticleSystem::startLifetime);
+    type.Field("startLifetime", &ParticleSystem::startLifetime, sensibleLifetime);
     type.Field("startSpeed", &ParticleSystem::startSpeed);
     type.Field("startSize", &ParticleSystem::startSize);
     type.Field("startRotation", &ParticleSystem::startRotation);

@@ -1,11 +1,17 @@
 #include "engine/render/WorldText.h"
 
 namespace gridlash {
+namespace {
+
+/// In units of the world, where a level is 16 wide; each size that is drawn keeps glyphs of its own.
+constexpr Range sensibleFontSize{0, 20};
+
+}  // namespace
 
 void WorldText::Describe(Type<WorldText>& type) {
     type.Extends<Renderer>();
     type.Field("text", &WorldText::text);
-    type.Field("fontSize", &WorldText::fontSize);
+    type.Field("fontSize", &WorldText::fontSize, sensibleFontSize);
     type.Field("weight", &WorldText::weight);
     type.Field("align", &WorldText::align);
     type.Field("outline", &WorldText::outline);

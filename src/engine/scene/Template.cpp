@@ -79,6 +79,8 @@ void Template::Fill(Object& object, Object& root) {
             for (const auto& [name, value] : from.parts[index].fields.AsObject()) {
                 object.components[index]->FindField(name).Read(value, context);
             }
+            Component& component = *object.components[index];
+            component.GetType().CheckRequired(dynamic_cast<void*>(&component));
         } catch (const ContentError& error) {
             throw error.At(fmt::format("{}: {}: {}", from.files, object.Path(), from.parts[index].key));
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
@@ -126,6 +127,16 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 int IniFile::ReadInt(std::string_view section, std::string_view key, int fallback) const {
     const auto number = ParseNumber<int>(ReadString(section, key));
     return number && *number == std::trunc(*number) ? static_cast<int>(*number) : fallback;
+}
+
+int IniFile::ReadInt(std::string_view section, std::string_view key, int fallback, int lowest,
+                     int highest) const {
+    const std::string text = ReadString(section, key);
+    const auto number = ParseNumber<double>(text);
+    if (number && (*number < lowest || *number > highest)) {
+        throw ContentError("{}: {}: {} is not within {} to {}", section, key, text, lowest, highest);
+    }
+    return ReadInt(section, key, fallback);
 }
 
 float IniFile::ReadFloat(std::string_view section, std::string_view key, float fallback) const {

@@ -3,18 +3,24 @@
 #include "engine/render/Painter.h"
 
 namespace gridlash {
+namespace {
+
+/// In pixels of the canvas; each size that is drawn keeps glyphs of its own.
+constexpr Range sensibleFontSize{0, 1000};
+
+}  // namespace
 
 void Label::Describe(Type<Label>& type) {
     type.Extends<Graphic>();
     type.Field("text", &Label::text);
-    type.Field("fontSize", &Label::fontSize);
+    type.Field("fontSize", &Label::fontSize, sensibleFontSize);
     type.Field("weight", &Label::weight);
     type.Field("align", &Label::align);
     type.Field("verticalAlign", &Label::verticalAlign);
     type.Field("lineSpacing", &Label::lineSpacing);
     type.Field("wrap", &Label::wrap);
     type.Field("fit", &Label::fit);
-    type.Field("minFontSize", &Label::minFontSize);
+    type.Field("minFontSize", &Label::minFontSize, sensibleFontSize);
     type.Field("outline", &Label::outline);
     type.Field("outlineColor", &Label::outlineColor);
     type.Field("shadow", &Label::shadow);

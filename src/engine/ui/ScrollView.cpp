@@ -41,7 +41,7 @@ float PullFor(float stretch, float view) {
 
 void ScrollView::Describe(Type<ScrollView>& type) {
     type.Extends<PointerTarget>();
-    type.Field("content", &ScrollView::content);
+    type.Required("content", &ScrollView::content);
     type.Field("horizontal", &ScrollView::horizontal);
     type.Field("onValueChanged", &ScrollView::onValueChanged);
     type.State("verticalPosition", &ScrollView::VerticalPosition);

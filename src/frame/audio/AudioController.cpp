@@ -14,6 +14,8 @@ namespace {
 constexpr float playlistFadeInTime = 0.4f;
 constexpr float musicSwitchFadeTime = 0.3f;
 constexpr double trackEndPollTime = 0.1;
+/// Each is a source of its own, made at once.
+constexpr Range sensibleClipsAtOnce{0, 256};
 
 void Start(AudioSource& source) {
     source.Play();
@@ -29,7 +31,7 @@ void Muffle(AudioSource& source, float cutoff) {
 }  // namespace
 
 void AudioController::Describe(Type<AudioController>& type) {
-    type.Field("maxClipsAtOnce", &AudioController::maxClipsAtOnce);
+    type.Field("maxClipsAtOnce", &AudioController::maxClipsAtOnce, sensibleClipsAtOnce);
     type.State("library", &AudioController::library);
     type.State("backgroundsMusicNames", &AudioController::backgroundsMusicNames);
     type.State("backgroundTrack", &AudioController::GetBackground);

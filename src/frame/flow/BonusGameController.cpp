@@ -21,7 +21,7 @@ constexpr float secondsBeforeWinPanel = 2;
 void BonusGameController::Describe(Type<BonusGameController>& type) {
     type.Extends<RoomController>();
     type.Field("coinsCounter", &BonusGameController::coinsCounter);
-    type.Field("winPanelPrefab", &BonusGameController::winPanelPrefab);
+    type.Required("winPanelPrefab", &BonusGameController::winPanelPrefab);
     type.Operation("OnBackToMenu", &BonusGameController::OnBackToMenu);
 }
 

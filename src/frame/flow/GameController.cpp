@@ -38,15 +38,15 @@ void TutorialData::Describe(Type<TutorialData>& type) {
 
 void GameController::Describe(Type<GameController>& type) {
     type.Extends<RoomController>();
-    type.Field("_gameRoomUI", &GameController::_gameRoomUI);
-    type.Field("endPanelsFactory", &GameController::endPanelsFactory);
+    type.Required("_gameRoomUI", &GameController::_gameRoomUI);
+    type.Required("endPanelsFactory", &GameController::endPanelsFactory);
     type.Field("tutorials", &GameController::tutorials);
-    type.Field("skinsSetter", &GameController::skinsSetter);
-    type.Field("levelBackground", &GameController::levelBackground);
+    type.Required("skinsSetter", &GameController::skinsSetter);
+    type.Required("levelBackground", &GameController::levelBackground);
     type.Field("worldBeginPrefab", &GameController::worldBeginPrefab);
     type.Field("levelInfoPanelPrefabBoss", &GameController::levelInfoPanelPrefabBoss);
-    type.Field("awesomeGoalPanel", &GameController::awesomeGoalPanel);
-    type.Field("ModeUnlockedFactory", &GameController::ModeUnlockedFactory);
+    type.Required("awesomeGoalPanel", &GameController::awesomeGoalPanel);
+    type.Required("ModeUnlockedFactory", &GameController::ModeUnlockedFactory);
     type.Field("bulletSpritesList", &GameController::bulletSpritesList);
     type.Field("bonusLevelSprite", &GameController::bonusLevelSprite);
     type.State("currentBulletSprites", &GameController::currentBulletSprites);
@@ -68,6 +68,7 @@ void GameController::Describe(Type<GameController>& type) {
 
 void TestingGameController::Describe(Type<TestingGameController>& type) {
     type.Extends<GameController>();
+    type.WaivesBaseRequirements();
     type.Field("worldId", &TestingGameController::worldId);
 }
 
@@ -130,8 +131,8 @@ bool GameController::TakeSelection() {
     }
     const Template level(LevelsFactory::LevelsBuilder::GetLevelPath(gameData.mode, CurrentLevelID()));
     if (!level.Exists()) {
-        Log::Error("The level template \"{}\" does not exist", level.Path());
-        return false;
+        throw ContentError("{}.json: there is no such template for {} level {}", level.Path(),
+                           NameOf(gameData.mode), CurrentLevelID());
     }
     initialBullets = Level().AllBullets();
     initialGoldBullets = Level().goldBulletCount;

@@ -21,7 +21,7 @@ constexpr float musicCutoffHertz = 1610;
 void RoomController::Describe(Type<RoomController>& type) {
     type.Field("levelInfoPanelPrefab", &RoomController::levelInfoPanelPrefab);
     type.Field("bonusLevelsLibrary", &RoomController::bonusLevelsLibrary);
-    type.Field("mainCamera", &RoomController::mainCamera);
+    type.Required("mainCamera", &RoomController::mainCamera);
     type.Field("cameraData", &RoomController::cameraData);
     type.State("isGameExiting", &RoomController::isGameExiting);
     type.State("specialPanelVisible", &RoomController::specialPanelVisible);

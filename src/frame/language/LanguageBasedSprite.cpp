@@ -12,7 +12,7 @@ void LanguageBoundSprite::Describe(Type<LanguageBoundSprite>& type) {
 }
 
 void LanguageBasedSprite::Describe(Type<LanguageBasedSprite>& type) {
-    type.Field("image", &LanguageBasedSprite::image);
+    type.Required("image", &LanguageBasedSprite::image);
     type.Field("sprite_default", &LanguageBasedSprite::sprite_default);
     type.Field("sprites", &LanguageBasedSprite::sprites);
 }

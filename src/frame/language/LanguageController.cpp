@@ -44,8 +44,12 @@ void LanguageController::ForceLanguage(SystemLanguage language) {
     gameLanguage = language;
     gameLanguageString = NameOf(language);
     Log::Info("Język w którym wyświetlamy teksty: {}", gameLanguageString);
-    languageFile.OpenText(
-        ReadTextAsset(fmt::format("{}{}{}", LANGUAGE_DIRECTIORY, LANGUAGE_FILE_PREFIX, gameLanguageString)));
+    languageFile.OpenText(ReadTextAsset(TablePath()));
+    reportedTexts.clear();
+}
+
+std::string LanguageController::TablePath() const {
+    return fmt::format("{}{}{}", LANGUAGE_DIRECTIORY, LANGUAGE_FILE_PREFIX, gameLanguageString);
 }
 
 void LanguageController::CloseCurrentLanguageFile() {
@@ -74,6 +78,16 @@ std::string LanguageController::GetStringWithSpaces(const std::string& sectionNa
 std::string LanguageController::GetStringWithNewLinesAndSpaces(const std::string& sectionName) const {
     return OrEmpty([&] { return Replaced(GetStringWithNewLines(sectionName), "^", " "); },
                    "Error occurred while geting localized string with new line and space characters");
+}
+
+std::string LanguageController::FillIn(const std::string& sectionName, const std::string& text,
+                                       const std::vector<std::string>& values) const {
+    FilledText filled = FillPlaceholders(text, values);
+    if (!filled.wellFormed && reportedTexts.insert(sectionName).second) {
+        Log::Error("{}: {}: the text \"{}\" has a placeholder that does not fit {} value(s)", TablePath(),
+                   sectionName, text, values.size());
+    }
+    return std::move(filled.text);
 }
 
 std::string LanguageController::GetRichString(const std::string& sectionName) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/storage/IniFile.h"
 #include "frame/core/Singleton.h"
@@ -26,6 +28,11 @@ public:
     /// "<br>" becomes a line break.
     std::string GetRichString(const std::string& sectionName) const;
 
+    /// `text`, as looked up under `sectionName`, with `{0}`, `{1}`... filled in by `values`. A text whose
+    /// placeholders do not fit is shown as well as it can be and logged once.
+    std::string FillIn(const std::string& sectionName, const std::string& text,
+                       const std::vector<std::string>& values) const;
+
     /// Follows the device's language.
     void Initialize();
     /// Texts that are on the screen already stay as they are.
@@ -38,10 +45,13 @@ public:
 
 private:
     void OnCreate() override;
+    std::string TablePath() const;
 
     SystemLanguage gameLanguage = SystemLanguage::English;
     std::string gameLanguageString;
     IniFile languageFile;
+    /// Keys whose placeholders did not fit, each logged once.
+    mutable std::set<std::string, std::less<>> reportedTexts;
 };
 
 }  // namespace gridlash

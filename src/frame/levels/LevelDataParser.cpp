@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/storage/IniFile.h"
 #include "frame/levels/TextAsset.h"
@@ -30,7 +31,9 @@ LevelList ParseLevelData(const std::string& levelDataFilePath) {
             Log::Error("Section: {} has corrupted keys, STOPPING", section);
             break;
         }
-        levels.push_back(std::make_shared<LevelData>(ParseLevelSection(parser, section, id)));
+        Within(levelDataFilePath + ".ini", [&] {
+            levels.push_back(std::make_shared<LevelData>(ParseLevelSection(parser, section, id)));
+        });
     }
     return levels;
 }
@@ -42,9 +45,9 @@ bool IsSectionCorrect(const IniFile& parser, const std::string& section) {
 
 LevelData ParseLevelSection(const IniFile& parser, const std::string& section, int absoluteId) {
     return {.absoluteLevelId = absoluteId,
-            .worldId = parser.ReadInt(section, WORLD_ID_KEY, -1),
-            .levelId = parser.ReadInt(section, LEVEL_ID_KEY, -1),
-            .goldBulletCount = parser.ReadInt(section, GOLD_BULLETS_KEY, 0),
+            .worldId = parser.ReadInt(section, WORLD_ID_KEY, -1, 1, maxLevelNumber),
+            .levelId = parser.ReadInt(section, LEVEL_ID_KEY, -1, 1, maxLevelNumber),
+            .goldBulletCount = parser.ReadInt(section, GOLD_BULLETS_KEY, 0, 0, maxGoldBullets),
             .winCondition = ReadWinCondition(parser, section)};
 }
 

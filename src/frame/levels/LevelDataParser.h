@@ -21,7 +21,11 @@ inline constexpr auto LEVEL_ID_KEY = "levelId";
 inline constexpr auto GOLD_BULLETS_KEY = "goldBullets";
 inline constexpr auto _winConditionKey = "winCondition";
 
-/// The levels up to the first that is missing or incomplete.
+/// Beyond these a number in the table is a slip: each gold shot is a picture on the screen.
+inline constexpr int maxLevelNumber = 1000;
+inline constexpr int maxGoldBullets = 20;
+
+/// The levels up to the first that is missing or incomplete. A number out of all sense is a ContentError.
 LevelList ParseLevelData(const std::string& levelDataFilePath);
 
 bool IsSectionCorrect(const IniFile& parser, const std::string& section);

@@ -1,5 +1,6 @@
 #include "frame/levels/WorldDataParser.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/storage/IniFile.h"
 #include "frame/levels/TextAsset.h"
@@ -16,9 +17,11 @@ std::vector<WorldData> ParseWorldData(const std::string& worldsDataFile) {
             Log::Error("Section: {}has corrupted keys, STOPPING", section);
             break;
         }
-        worlds.push_back({.worldId = id,
-                          .worldName = parser.ReadString(section, WORLD_NAME_KEY),
-                          .starsToUnlock = parser.ReadInt(section, STARS_TO_UNLOCK)});
+        const int stars = Within(worldsDataFile + ".ini", [&] {
+            return parser.ReadInt(section, STARS_TO_UNLOCK, 0, 0, maxStarsToUnlock);
+        });
+        worlds.push_back(
+            {.worldId = id, .worldName = parser.ReadString(section, WORLD_NAME_KEY), .starsToUnlock = stars});
     }
     return worlds;
 }

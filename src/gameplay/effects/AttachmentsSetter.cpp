@@ -5,7 +5,7 @@ namespace gridlash {
 void AttachmentsSetter::Describe(Type<AttachmentsSetter>& type) {
     type.Field("attachment", &AttachmentsSetter::attachment);
     type.Field("slot", &AttachmentsSetter::slot);
-    type.Field("skeleton", &AttachmentsSetter::skeleton);
+    type.Required("skeleton", &AttachmentsSetter::skeleton);
 }
 
 void AttachmentsSetter::OnLateFrame() {

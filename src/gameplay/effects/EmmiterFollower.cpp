@@ -5,7 +5,7 @@
 namespace gridlash {
 
 void EmmiterFollower::Describe(Type<EmmiterFollower>& type) {
-    type.Field("Emmiter", &EmmiterFollower::Emmiter);
+    type.Required("Emmiter", &EmmiterFollower::Emmiter);
     type.Field("EmmiterSpeed", &EmmiterFollower::EmmiterSpeed);
     type.State("EmmiterPath", &EmmiterFollower::EmmiterPath);
     type.State("previousPoint", &EmmiterFollower::previousPoint);

@@ -5,7 +5,7 @@
 namespace gridlash {
 
 void RocketFiredEffectController::Describe(Type<RocketFiredEffectController>& type) {
-    type.Field("muzzleParticleSystem", &RocketFiredEffectController::muzzleParticleSystem);
+    type.Required("muzzleParticleSystem", &RocketFiredEffectController::muzzleParticleSystem);
 }
 
 void RocketFiredEffectController::OnStart() {

@@ -9,13 +9,13 @@ namespace gridlash {
 
 void ArmoredEnemy::Describe(Type<ArmoredEnemy>& type) {
     type.Extends<EnemyController>();
-    type.Field("bigDude", &ArmoredEnemy::bigDude);
-    type.Field("smallDude", &ArmoredEnemy::smallDude);
-    type.Field("armorParts", &ArmoredEnemy::armorParts);
+    type.Required("bigDude", &ArmoredEnemy::bigDude);
+    type.Required("smallDude", &ArmoredEnemy::smallDude);
+    type.Required("armorParts", &ArmoredEnemy::armorParts);
     type.Field("armorDecompositionForce", &ArmoredEnemy::armorDecompositionForce);
     type.Field("triggerMask", &ArmoredEnemy::triggerMask);
-    type.Field("Trigger_Big", &ArmoredEnemy::Trigger_Big);
-    type.Field("Trigger_Small", &ArmoredEnemy::Trigger_Small);
+    type.Required("Trigger_Big", &ArmoredEnemy::Trigger_Big);
+    type.Required("Trigger_Small", &ArmoredEnemy::Trigger_Small);
     type.State("hasArmor", &ArmoredEnemy::hasArmor);
     type.Operation("OnBulletHit", &ArmoredEnemy::OnBulletHit);
 }

@@ -9,10 +9,10 @@ namespace gridlash {
 
 void BlockerEnemy::Describe(Type<BlockerEnemy>& type) {
     type.Extends<EnemyController>();
-    type.Field("animator", &BlockerEnemy::animator);
-    type.Field("linesParticles", &BlockerEnemy::linesParticles);
-    type.Field("ballDestructionParticles", &BlockerEnemy::ballDestructionParticles);
-    type.Field("ballSpriteRenderer", &BlockerEnemy::ballSpriteRenderer);
+    type.Required("animator", &BlockerEnemy::animator);
+    type.Required("linesParticles", &BlockerEnemy::linesParticles);
+    type.Required("ballDestructionParticles", &BlockerEnemy::ballDestructionParticles);
+    type.Required("ballSpriteRenderer", &BlockerEnemy::ballSpriteRenderer);
     type.State("animationInProgress", &BlockerEnemy::animationInProgress);
     type.Operation("OnBulletHit", &BlockerEnemy::OnBulletHit);
     type.Operation("AnimationEnded", &BlockerEnemy::AnimationEnded);

@@ -5,7 +5,7 @@
 namespace gridlash {
 
 void EnemyAnimation::Describe(Type<EnemyAnimation>& type) {
-    type.Field("animator", &EnemyAnimation::animator);
+    type.Required("animator", &EnemyAnimation::animator);
     type.Field("animationDelayMinMax", &EnemyAnimation::animationDelayMinMax);
     type.Field("animationTriggerNames", &EnemyAnimation::animationTriggerNames);
     type.State("timer", &EnemyAnimation::timer);

@@ -7,7 +7,7 @@ namespace gridlash {
 
 void JudgeController::Describe(Type<JudgeController>& type) {
     type.Needs<NPCEntity>();
-    type.Field("animator", &JudgeController::animator);
+    type.Required("animator", &JudgeController::animator);
     type.Operation("OnBulletHit", &JudgeController::OnBulletHit);
     type.Operation("KillJudge", &JudgeController::KillJudge);
     type.Operation("KillAndDestroyJudge", &JudgeController::KillAndDestroyJudge);

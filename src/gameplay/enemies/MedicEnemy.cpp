@@ -7,8 +7,8 @@ namespace gridlash {
 
 void MedicEnemy::Describe(Type<MedicEnemy>& type) {
     type.Extends<EnemyController>();
-    type.Field("animator", &MedicEnemy::animator);
-    type.Field("healthPackSpawnPoint", &MedicEnemy::healthPackSpawnPoint);
+    type.Required("animator", &MedicEnemy::animator);
+    type.Required("healthPackSpawnPoint", &MedicEnemy::healthPackSpawnPoint);
     type.Field("healthPackPrefab", &MedicEnemy::healthPackPrefab);
     type.State("canThrow", &MedicEnemy::canThrow);
     type.Operation("OnBulletHitEnemy", &MedicEnemy::OnBulletHitEnemy);

@@ -29,7 +29,7 @@ void NPCEntity::Describe(Type<NPCEntity>& type) {
     type.Field("killEnemyVelocityThreshold", &NPCEntity::killEnemyVelocityThreshold);
     type.Field("fallingVelocityMultipler", &NPCEntity::fallingVelocityMultipler);
     type.Field("explosionForceMultiplier", &NPCEntity::explosionForceMultiplier);
-    type.Field("figure", &NPCEntity::figure);
+    type.Required("figure", &NPCEntity::figure);
     type.Field("ragdollPrefab", &NPCEntity::ragdollPrefab);
     type.Field("hitAnimation", &NPCEntity::hitAnimation);
     type.Field("bloodParticles", &NPCEntity::bloodParticles);

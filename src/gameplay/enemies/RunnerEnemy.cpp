@@ -10,8 +10,8 @@ void RunnerEnemy::Describe(Type<RunnerEnemy>& type) {
     type.Field("runSpeed", &RunnerEnemy::runSpeed);
     type.Field("stoppingSpeedMultiplier", &RunnerEnemy::stoppingSpeedMultiplier);
     type.Field("startMoveDirection", &RunnerEnemy::startMoveDirection);
-    type.Field("graphicsObject", &RunnerEnemy::graphicsObject);
-    type.Field("animator", &RunnerEnemy::animator);
+    type.Required("graphicsObject", &RunnerEnemy::graphicsObject);
+    type.Required("animator", &RunnerEnemy::animator);
     type.State("moveDirection", &RunnerEnemy::moveDirection);
     type.State("currentDistance", &RunnerEnemy::currentDistance);
     type.State("targetDistance", &RunnerEnemy::targetDistance);

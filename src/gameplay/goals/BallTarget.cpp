@@ -20,7 +20,7 @@ void SetAlpha(const Object& gate, float alpha) {
 }  // namespace
 
 void BallTarget::Describe(Type<BallTarget>& type) {
-    type.Field("netShape", &BallTarget::netShape);
+    type.Required("netShape", &BallTarget::netShape);
     type.Field("goalParticles", &BallTarget::goalParticles);
     type.Field("topPadding", &BallTarget::topPadding);
     type.Field("botPadding", &BallTarget::botPadding);

@@ -6,7 +6,7 @@ namespace gridlash {
 
 void EffectsSpawner::Describe(Type<EffectsSpawner>& type) {
     type.Field("effectPrefab", &EffectsSpawner::effectPrefab);
-    type.Field("spawnPosition", &EffectsSpawner::spawnPosition);
+    type.Required("spawnPosition", &EffectsSpawner::spawnPosition);
     type.Operation("SpawnEffect", &EffectsSpawner::SpawnEffect);
 }
 

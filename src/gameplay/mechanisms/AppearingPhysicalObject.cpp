@@ -6,8 +6,8 @@ void AppearingPhysicalObject::Describe(Type<AppearingPhysicalObject>& type) {
     type.Field("appearedSpriteMaterial", &AppearingPhysicalObject::appearedSpriteMaterial);
     type.Field("disappeardSpriteMaterial", &AppearingPhysicalObject::disappeardSpriteMaterial);
     type.Field("startAppeared", &AppearingPhysicalObject::startAppeared);
-    type.Field("spriteController", &AppearingPhysicalObject::spriteController);
-    type.Field("collider", &AppearingPhysicalObject::collider);
+    type.Required("spriteController", &AppearingPhysicalObject::spriteController);
+    type.Required("collider", &AppearingPhysicalObject::collider);
     type.State("appeared", &AppearingPhysicalObject::appeared);
     type.Operation("ToggleAppear", &AppearingPhysicalObject::ToggleAppear);
     type.Operation("SetAppear", &AppearingPhysicalObject::SetAppear);

@@ -9,7 +9,7 @@ void ButtonBehaviour::Describe(Type<ButtonBehaviour>& type) {
     type.Field("linkedAction", &ButtonBehaviour::linkedAction);
     type.Field("changeSpriteAfterPressed", &ButtonBehaviour::changeSpriteAfterPressed);
     type.Field("pressedSprite", &ButtonBehaviour::pressedSprite);
-    type.Field("buttonSprite", &ButtonBehaviour::buttonSprite);
+    type.Required("buttonSprite", &ButtonBehaviour::buttonSprite);
     type.Field("pushOffset", &ButtonBehaviour::pushOffset);
     type.State("pressed", &ButtonBehaviour::pressed);
     type.Operation("PressButton", &ButtonBehaviour::PressButton);

@@ -11,10 +11,10 @@ void Cannon::Describe(Type<Cannon>& type) {
     type.Field("rotateAround", &Cannon::rotateAround);
     type.Field("rotationSpeed", &Cannon::rotationSpeed);
     type.Field("timeToFire", &Cannon::timeToFire);
-    type.Field("barrelTransform", &Cannon::barrelTransform);
-    type.Field("barrelEnd", &Cannon::barrelEnd);
-    type.Field("loadedView", &Cannon::loadedView);
-    type.Field("muzzleParticles", &Cannon::muzzleParticles);
+    type.Required("barrelTransform", &Cannon::barrelTransform);
+    type.Required("barrelEnd", &Cannon::barrelEnd);
+    type.Required("loadedView", &Cannon::loadedView);
+    type.Required("muzzleParticles", &Cannon::muzzleParticles);
     type.State("currentAngle", &Cannon::currentAngle);
     type.State("rotationDirection", &Cannon::rotationDirection);
 }

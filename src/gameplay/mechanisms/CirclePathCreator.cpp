@@ -8,6 +8,8 @@ namespace gridlash {
 namespace {
 
 constexpr int lowestResolution = 3;
+/// Points on the outline of the arc.
+constexpr int highestResolution = 360;
 constexpr float fullCircle = 360;
 
 }  // namespace
@@ -16,8 +18,8 @@ void CirclePathCreator::Describe(Type<CirclePathCreator>& type) {
     type.Field("arcAngle", &CirclePathCreator::arcAngle);
     type.Field("startAngle", &CirclePathCreator::startAngle);
     type.Field("radius", &CirclePathCreator::radius);
-    type.Field("resolution", &CirclePathCreator::resolution);
-    type.Field("col", &CirclePathCreator::col);
+    type.Field("resolution", &CirclePathCreator::resolution, Range{0, highestResolution});
+    type.Required("col", &CirclePathCreator::col);
     type.Field("isDisabled", &CirclePathCreator::isDisabled);
     type.Operation("CreatePath", &CirclePathCreator::CreatePath);
 }

@@ -9,8 +9,8 @@
 namespace gridlash {
 
 void CollectibleCoinBehaviour::Describe(Type<CollectibleCoinBehaviour>& type) {
-    type.Field("explosionParticles", &CollectibleCoinBehaviour::explosionParticles);
-    type.Field("coinTrail", &CollectibleCoinBehaviour::coinTrail);
+    type.Required("explosionParticles", &CollectibleCoinBehaviour::explosionParticles);
+    type.Required("coinTrail", &CollectibleCoinBehaviour::coinTrail);
     type.Field("animationAmplitude", &CollectibleCoinBehaviour::animationAmplitude);
     type.State("coinsCounter", &CollectibleCoinBehaviour::coinsCounter);
     type.Operation("DestroyCoin", &CollectibleCoinBehaviour::DestroyCoin);

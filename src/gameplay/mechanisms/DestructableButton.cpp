@@ -3,7 +3,7 @@
 namespace gridlash {
 
 void DestructableButton::Describe(Type<DestructableButton>& type) {
-    type.Field("pushObject", &DestructableButton::pushObject);
+    type.Required("pushObject", &DestructableButton::pushObject);
     type.Field("OnPressed", &DestructableButton::OnPressed);
 }
 

@@ -15,10 +15,10 @@ constexpr float longestTimeOffset = 1000;
 
 void ElectricWallSegment::Describe(Type<ElectricWallSegment>& type) {
     DescribeSchedule(type);
-    type.Field("segmentRenderer", &ElectricWallSegment::segmentRenderer);
+    type.Required("segmentRenderer", &ElectricWallSegment::segmentRenderer);
     type.Field("activeSprite", &ElectricWallSegment::activeSprite);
     type.Field("disabledSprite", &ElectricWallSegment::disabledSprite);
-    type.Field("electricity", &ElectricWallSegment::electricity);
+    type.Required("electricity", &ElectricWallSegment::electricity);
     type.Field("electricityGfxOffset", &ElectricWallSegment::electricityGfxOffset);
     type.Field("sparkParticles", &ElectricWallSegment::sparkParticles);
     type.State("segmentIndex", &ElectricWallSegment::segmentIndex);

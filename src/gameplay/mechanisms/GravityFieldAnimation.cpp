@@ -15,8 +15,8 @@ constexpr float slideSecondsSpared = 0.1f;
 }  // namespace
 
 void GravityFieldAnimation::Describe(Type<GravityFieldAnimation>& type) {
-    type.Field("barierSpriteRenderer", &GravityFieldAnimation::barierSpriteRenderer);
-    type.Field("outline", &GravityFieldAnimation::outline);
+    type.Required("barierSpriteRenderer", &GravityFieldAnimation::barierSpriteRenderer);
+    type.Required("outline", &GravityFieldAnimation::outline);
     type.Field("energySlideParticle", &GravityFieldAnimation::energySlideParticle);
     type.Field("energyTrailParticle", &GravityFieldAnimation::energyTrailParticle);
     type.Field("size", &GravityFieldAnimation::size);

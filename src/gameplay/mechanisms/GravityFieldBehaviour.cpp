@@ -11,8 +11,8 @@ constexpr float growthPerStep = 0.15f;
 }  // namespace
 
 void GravityFieldBehaviour::Describe(Type<GravityFieldBehaviour>& type) {
-    type.Field("_collider", &GravityFieldBehaviour::_collider);
-    type.Field("gravityFieldAnimation", &GravityFieldBehaviour::gravityFieldAnimation);
+    type.Required("_collider", &GravityFieldBehaviour::_collider);
+    type.Required("gravityFieldAnimation", &GravityFieldBehaviour::gravityFieldAnimation);
     type.Field("enableOnStart", &GravityFieldBehaviour::enableOnStart);
     type.Field("visibleOnStart", &GravityFieldBehaviour::visibleOnStart);
     type.Field("_enableTime", &GravityFieldBehaviour::_enableTime);

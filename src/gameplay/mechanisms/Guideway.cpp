@@ -12,7 +12,7 @@ void Guideway::Describe(Type<Guideway>& type) {
     type.Field("closedLoop", &Guideway::closedLoop);
     type.Field("segmentPrefab", &Guideway::segmentPrefab);
     type.Field("graphicsOffset", &Guideway::graphicsOffset);
-    type.Field("lineHolder", &Guideway::lineHolder);
+    type.Required("lineHolder", &Guideway::lineHolder);
     type.State("distances", &Guideway::distances);
     type.State("PointsCount", &Guideway::PointsCount);
     type.State("MaxDistance", &Guideway::MaxDistance);

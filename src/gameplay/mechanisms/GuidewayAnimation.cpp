@@ -4,7 +4,7 @@ namespace gridlash {
 
 void GuidewayAnimation::Describe(Type<GuidewayAnimation>& type) {
     type.Field("rotationSpeed", &GuidewayAnimation::rotationSpeed);
-    type.Field("lineHolder", &GuidewayAnimation::lineHolder);
+    type.Required("lineHolder", &GuidewayAnimation::lineHolder);
     type.State("gears", &GuidewayAnimation::gears);
 }
 

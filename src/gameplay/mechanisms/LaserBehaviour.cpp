@@ -25,11 +25,11 @@ void PlayLoop(const char* clip) {
 
 void LaserBehaviour::Describe(Type<LaserBehaviour>& type) {
     type.Field("PerformExplosion", &LaserBehaviour::PerformExplosion);
-    type.Field("beamTransform", &LaserBehaviour::beamTransform);
-    type.Field("beamSpriteRenderer", &LaserBehaviour::beamSpriteRenderer);
-    type.Field("shineSpriteRenderer", &LaserBehaviour::shineSpriteRenderer);
-    type.Field("beamCollider", &LaserBehaviour::beamCollider);
-    type.Field("laserEndParticles", &LaserBehaviour::laserEndParticles);
+    type.Required("beamTransform", &LaserBehaviour::beamTransform);
+    type.Required("beamSpriteRenderer", &LaserBehaviour::beamSpriteRenderer);
+    type.Required("shineSpriteRenderer", &LaserBehaviour::shineSpriteRenderer);
+    type.Required("beamCollider", &LaserBehaviour::beamCollider);
+    type.Required("laserEndParticles", &LaserBehaviour::laserEndParticles);
     type.Field("maxBeamSize", &LaserBehaviour::maxBeamSize);
     type.Field("beamLayerMask", &LaserBehaviour::beamLayerMask);
     type.State("initialDistance", &LaserBehaviour::initialDistance);

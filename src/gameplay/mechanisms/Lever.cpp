@@ -10,7 +10,7 @@
 namespace gridlash {
 
 void Lever::Describe(Type<Lever>& type) {
-    type.Field("handleTransform", &Lever::handleTransform);
+    type.Required("handleTransform", &Lever::handleTransform);
     type.Field("handleRotationMinMax", &Lever::handleRotationMinMax);
     type.Field("toggleTime", &Lever::toggleTime);
     type.Field("OnPressed", &Lever::OnPressed);

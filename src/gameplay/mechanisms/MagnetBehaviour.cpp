@@ -5,7 +5,7 @@
 namespace gridlash {
 
 void MagnetBehaviour::Describe(Type<MagnetBehaviour>& type) {
-    type.Field("PointEffector", &MagnetBehaviour::PointEffector);
+    type.Required("PointEffector", &MagnetBehaviour::PointEffector);
     type.Field("PullingParticlePrefab", &MagnetBehaviour::PullingParticlePrefab);
     type.Field("PushingParticlePrefab", &MagnetBehaviour::PushingParticlePrefab);
     type.Field("force", &MagnetBehaviour::force);

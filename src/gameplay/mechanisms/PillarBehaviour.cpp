@@ -20,8 +20,8 @@ void PillarBehaviour::Describe(Type<PillarBehaviour>& type) {
     type.Field("inActiveTime", &PillarBehaviour::inActiveTime);
     type.Field("movingTime", &PillarBehaviour::movingTime);
     type.Field("size", &PillarBehaviour::size);
-    type.Field("head", &PillarBehaviour::head);
-    type.Field("shaft", &PillarBehaviour::shaft);
+    type.Required("head", &PillarBehaviour::head);
+    type.Required("shaft", &PillarBehaviour::shaft);
     type.State("baseSize", &PillarBehaviour::baseSize);
     type.State("isActive", &PillarBehaviour::isActive);
     type.State("isMoving", &PillarBehaviour::isMoving);

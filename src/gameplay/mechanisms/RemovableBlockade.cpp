@@ -11,7 +11,7 @@ constexpr Vec2 sunkPosition{0, -0.75f};
 }  // namespace
 
 void RemovableBlockade::Describe(Type<RemovableBlockade>& type) {
-    type.Field("visualBlockadeTransform", &RemovableBlockade::visualBlockadeTransform);
+    type.Required("visualBlockadeTransform", &RemovableBlockade::visualBlockadeTransform);
     type.Field("canAppearAgain", &RemovableBlockade::canAppearAgain);
     type.Field("timeToAppearAgain", &RemovableBlockade::timeToAppearAgain);
     type.State("startPosition", &RemovableBlockade::startPosition);

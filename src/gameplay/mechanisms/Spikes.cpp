@@ -12,12 +12,14 @@ namespace gridlash {
 namespace {
 
 constexpr float spikeWidth = 0.5f;
+/// Each spike is an object: a row of a hundred is far wider than any level.
+constexpr int mostSpikes = 100;
 
 }  // namespace
 
 void Spikes::Describe(Type<Spikes>& type) {
     type.Field("spritesPrefabs", &Spikes::spritesPrefabs);
-    type.Field("spikesCount", &Spikes::spikesCount);
+    type.Field("spikesCount", &Spikes::spikesCount, Range{0, mostSpikes});
 }
 
 void Spikes::OnCreate() {

@@ -6,7 +6,7 @@
 namespace gridlash {
 
 void Sprinkler::Describe(Type<Sprinkler>& type) {
-    type.Field("particles", &Sprinkler::particles);
+    type.Required("particles", &Sprinkler::particles);
     type.Field("waterSpeed", &Sprinkler::waterSpeed);
     type.Field("lifeTime", &Sprinkler::lifeTime);
     type.Field("bulletMask", &Sprinkler::bulletMask);

@@ -5,9 +5,9 @@ namespace gridlash {
 void TimedButton::Describe(Type<TimedButton>& type) {
     type.Field("timeToUnpress", &TimedButton::timeToUnpress);
     type.Field("unpressAnimationTime", &TimedButton::unpressAnimationTime);
-    type.Field("pushTransform", &TimedButton::pushTransform);
+    type.Required("pushTransform", &TimedButton::pushTransform);
     type.Field("pressedOffset", &TimedButton::pressedOffset);
-    type.Field("arrowTransform", &TimedButton::arrowTransform);
+    type.Required("arrowTransform", &TimedButton::arrowTransform);
     type.Field("arrowRotationMinMax", &TimedButton::arrowRotationMinMax);
     type.Field("OnPressed", &TimedButton::OnPressed);
     type.Field("OnUnpressed", &TimedButton::OnUnpressed);

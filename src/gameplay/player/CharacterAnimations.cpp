@@ -3,7 +3,7 @@
 namespace gridlash {
 
 void CharacterAnimations::Describe(Type<CharacterAnimations>& type) {
-    type.Field("armTransform", &CharacterAnimations::armTransform);
+    type.Required("armTransform", &CharacterAnimations::armTransform);
     type.Field("armReturnAnimationTime", &CharacterAnimations::armReturnAnimationTime);
     type.Field("animationDelay", &CharacterAnimations::animationDelay);
     type.State("targetRotation", &CharacterAnimations::targetRotation);

@@ -13,7 +13,7 @@ constexpr float kickSeconds = 0.33f;
 
 void CharacterController::Describe(Type<CharacterController>& type) {
     type.Needs<InputController>();
-    type.Field("skeletonAnimation", &CharacterController::skeletonAnimation);
+    type.Required("skeletonAnimation", &CharacterController::skeletonAnimation);
     type.Field("bulletType", &CharacterController::bulletType);
 }
 

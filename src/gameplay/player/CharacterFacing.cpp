@@ -26,8 +26,8 @@ constexpr float footRadius = 0.12f;
 
 void CharacterFacing::Describe(Type<CharacterFacing>& type) {
     type.Needs<InputController>();
-    type.Field("figure", &CharacterFacing::figure);
-    type.Field("shootPoint", &CharacterFacing::shootPoint);
+    type.Required("figure", &CharacterFacing::figure);
+    type.Required("shootPoint", &CharacterFacing::shootPoint);
     type.State("facing", &CharacterFacing::facing);
 }
 

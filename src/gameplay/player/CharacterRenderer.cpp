@@ -5,7 +5,7 @@
 namespace gridlash {
 
 void CharacterRenderer::Describe(Type<CharacterRenderer>& type) {
-    type.Field("camera", &CharacterRenderer::camera);
+    type.Required("camera", &CharacterRenderer::camera);
     type.Field("skeletonAnimation", &CharacterRenderer::skeletonAnimation);
 }
 

@@ -19,15 +19,15 @@ constexpr float trailDotScale = 0.8f;
 
 void CharacterShootingArc::Describe(Type<CharacterShootingArc>& type) {
     type.Needs<InputController>();
-    type.Field("ballRenderer", &CharacterShootingArc::ballRenderer);
-    type.Field("skeletonAnimation", &CharacterShootingArc::skeletonAnimation);
+    type.Required("ballRenderer", &CharacterShootingArc::ballRenderer);
+    type.Required("skeletonAnimation", &CharacterShootingArc::skeletonAnimation);
     type.Field("grenadePrefab", &CharacterShootingArc::grenadePrefab);
-    type.Field("shootingPoint", &CharacterShootingArc::shootingPoint);
+    type.Required("shootingPoint", &CharacterShootingArc::shootingPoint);
     type.Field("maxAimVectorLength", &CharacterShootingArc::maxAimVectorLength);
     type.Field("throwForceMultiplier", &CharacterShootingArc::throwForceMultiplier);
     type.Field("throwPointOffset", &CharacterShootingArc::throwPointOffset);
-    type.Field("trajectoryPointPrefab", &CharacterShootingArc::trajectoryPointPrefab);
-    type.Field("trajectoryPointsHolder", &CharacterShootingArc::trajectoryPointsHolder);
+    type.Required("trajectoryPointPrefab", &CharacterShootingArc::trajectoryPointPrefab);
+    type.Required("trajectoryPointsHolder", &CharacterShootingArc::trajectoryPointsHolder);
     type.Field("trajectoryClonedPointsHolder", &CharacterShootingArc::trajectoryClonedPointsHolder);
     type.State("grenadeMass", &CharacterShootingArc::grenadeMass);
 }

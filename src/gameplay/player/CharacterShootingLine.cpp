@@ -27,10 +27,10 @@ void GunFireParticles::OnShoot() {
 
 void CharacterShootingLine::Describe(Type<CharacterShootingLine>& type) {
     type.Needs<InputController>();
-    type.Field("aimLine", &CharacterShootingLine::aimLine);
-    type.Field("shootPoint", &CharacterShootingLine::shootPoint);
-    type.Field("bulletPrefab", &CharacterShootingLine::bulletPrefab);
-    type.Field("ballRenderer", &CharacterShootingLine::ballRenderer);
+    type.Required("aimLine", &CharacterShootingLine::aimLine);
+    type.Required("shootPoint", &CharacterShootingLine::shootPoint);
+    type.Required("bulletPrefab", &CharacterShootingLine::bulletPrefab);
+    type.Required("ballRenderer", &CharacterShootingLine::ballRenderer);
     type.Field("gunParticles", &CharacterShootingLine::gunParticles);
     type.State("ballsCount", &CharacterShootingLine::ballsCount);
     type.Operation("ShootBullet", &CharacterShootingLine::ShootBullet);

@@ -8,7 +8,7 @@ namespace gridlash {
 
 void BeamLook::Describe(Type<BeamLook>& type) {
     type.Needs<BoxCollider>();
-    type.Field("picture", &BeamLook::picture);
+    type.Required("picture", &BeamLook::picture);
     type.Field("trim", &BeamLook::trim);
 }
 

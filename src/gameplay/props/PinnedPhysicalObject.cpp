@@ -32,7 +32,7 @@ float HingeJointMotorForceLimits::Angle() const {
 
 void HingeJointSpriteUpdate::Describe(Type<HingeJointSpriteUpdate>& type) {
     type.Needs<HingeJoint>();
-    type.Field("jointSprite", &HingeJointSpriteUpdate::jointSprite);
+    type.Required("jointSprite", &HingeJointSpriteUpdate::jointSprite);
 }
 
 void HingeJointSpriteUpdate::OnCreate() {

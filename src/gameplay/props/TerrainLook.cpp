@@ -19,8 +19,8 @@ Sprite ForSelectedWorld(const std::vector<Sprite>& pictures) {
 
 void TerrainLook::Describe(Type<TerrainLook>& type) {
     type.Needs<BoxCollider>();
-    type.Field("body", &TerrainLook::body);
-    type.Field("surface", &TerrainLook::surface);
+    type.Required("body", &TerrainLook::body);
+    type.Required("surface", &TerrainLook::surface);
     type.Field("bodyPictures", &TerrainLook::bodyPictures);
     type.Field("surfacePictures", &TerrainLook::surfacePictures);
 }

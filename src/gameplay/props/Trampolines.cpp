@@ -23,11 +23,11 @@ void TrampolineBehaviour::Describe(Type<TrampolineBehaviour>& type) {
     type.Field("trampolineSize", &TrampolineBehaviour::trampolineSize);
     type.Field("topSpriteSizeOffset", &TrampolineBehaviour::topSpriteSizeOffset);
     type.Field("springSpriteSizeOffset", &TrampolineBehaviour::springSpriteSizeOffset);
-    type.Field("bouncyCollider", &TrampolineBehaviour::bouncyCollider);
-    type.Field("topSpriteRenderer", &TrampolineBehaviour::topSpriteRenderer);
-    type.Field("frameSpriteRenderer", &TrampolineBehaviour::frameSpriteRenderer);
-    type.Field("springSpriteRenderer", &TrampolineBehaviour::springSpriteRenderer);
-    type.Field("animator", &TrampolineBehaviour::animator);
+    type.Required("bouncyCollider", &TrampolineBehaviour::bouncyCollider);
+    type.Required("topSpriteRenderer", &TrampolineBehaviour::topSpriteRenderer);
+    type.Required("frameSpriteRenderer", &TrampolineBehaviour::frameSpriteRenderer);
+    type.Required("springSpriteRenderer", &TrampolineBehaviour::springSpriteRenderer);
+    type.Required("animator", &TrampolineBehaviour::animator);
     type.State("_topSpriteStartPosition", &TrampolineBehaviour::_topSpriteStartPosition);
     type.Operation("SetSize", &TrampolineBehaviour::SetSize);
 }

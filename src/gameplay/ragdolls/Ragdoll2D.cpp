@@ -22,7 +22,7 @@ bool IsFarOutOfView(Vec2 point, const Camera* camera) {
 void Ragdoll2D::Describe(Type<Ragdoll2D>& type) {
     type.Needs<Rigidbody>();
     type.Field("enableOnStart", &Ragdoll2D::enableOnStart);
-    type.Field("alivePrefab", &Ragdoll2D::alivePrefab);
+    type.Required("alivePrefab", &Ragdoll2D::alivePrefab);
     type.Field("reviveEffect", &Ragdoll2D::reviveEffect);
     type.Field("reviveExplosion", &Ragdoll2D::reviveExplosion);
     type.Field("reviveSpeed", &Ragdoll2D::reviveSpeed);

@@ -4,7 +4,7 @@ namespace gridlash {
 
 void BulletPathChanger::Describe(Type<BulletPathChanger>& type) {
     type.Field("reflectAngle", &BulletPathChanger::reflectAngle);
-    type.Field("rotationPart", &BulletPathChanger::rotationPart);
+    type.Required("rotationPart", &BulletPathChanger::rotationPart);
     type.Field("exitPoint", &BulletPathChanger::exitPoint);
 }
 

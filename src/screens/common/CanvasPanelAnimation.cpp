@@ -6,7 +6,7 @@ void CanvasPanelAnimation::Describe(Type<CanvasPanelAnimation>& type) {
     type.Needs<Canvas>();
     type.Needs<CanvasGroup>();
     type.State("animationProgress", &CanvasPanelAnimation::animationProgress);
-    type.Field("content", &CanvasPanelAnimation::content);
+    type.Required("content", &CanvasPanelAnimation::content);
     type.Field("visibleAnchoredPosition", &CanvasPanelAnimation::visibleAnchoredPosition);
     type.Field("hidedAnchoredPosition", &CanvasPanelAnimation::hidedAnchoredPosition);
     type.Field("fadeInEaseType", &CanvasPanelAnimation::fadeInEaseType);

@@ -9,8 +9,8 @@ constexpr float offScreenY = 2000;
 }  // namespace
 
 void FlyInPanel::Describe(Type<FlyInPanel>& type) {
-    type.Field("backgroundImage", &FlyInPanel::backgroundImage);
-    type.Field("tutorialPanel", &FlyInPanel::tutorialPanel);
+    type.Required("backgroundImage", &FlyInPanel::backgroundImage);
+    type.Required("tutorialPanel", &FlyInPanel::tutorialPanel);
     type.Operation("FadeOutBackground", &FlyInPanel::FadeOutBackground);
     type.Operation("DisappearPanel", &FlyInPanel::DisappearPanel);
     type.Operation("DestroyPanel", &FlyInPanel::DestroyPanel);

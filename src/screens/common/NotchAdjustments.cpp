@@ -14,7 +14,7 @@ void MoveBelowNotch(RectTransform& rect) {
 }
 
 void LevelPickerNotchAdjustment::Describe(Type<LevelPickerNotchAdjustment>& type) {
-    type.Field("notchAdjustmentImage", &LevelPickerNotchAdjustment::notchAdjustmentImage);
+    type.Required("notchAdjustmentImage", &LevelPickerNotchAdjustment::notchAdjustmentImage);
 }
 
 void LevelPickerNotchAdjustment::OnCreate() {
@@ -27,7 +27,7 @@ void MainMenuLogoNotchAdjustment::OnCreate() {
 }
 
 void GameRoomUINotchAdjustment::Describe(Type<GameRoomUINotchAdjustment>& type) {
-    type.Field("characterLifesRectTransform", &GameRoomUINotchAdjustment::characterLifesRectTransform);
+    type.Required("characterLifesRectTransform", &GameRoomUINotchAdjustment::characterLifesRectTransform);
     type.State("bulletsRectTransform", &GameRoomUINotchAdjustment::bulletsRectTransform);
     type.Operation("AdjustGameRoomToNotch", &GameRoomUINotchAdjustment::AdjustGameRoomToNotch);
 }

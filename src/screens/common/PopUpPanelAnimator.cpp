@@ -9,9 +9,9 @@ constexpr float exitSeconds = 0.7f;
 
 void PopUpPanelAnimator::Describe(Type<PopUpPanelAnimator>& type) {
     type.Field("exitButtonTransform", &PopUpPanelAnimator::exitButtonTransform);
-    type.Field("panelTransform", &PopUpPanelAnimator::panelTransform);
-    type.Field("panelContentTransform", &PopUpPanelAnimator::panelContentTransform);
-    type.Field("backgroundTransform", &PopUpPanelAnimator::backgroundTransform);
+    type.Required("panelTransform", &PopUpPanelAnimator::panelTransform);
+    type.Required("panelContentTransform", &PopUpPanelAnimator::panelContentTransform);
+    type.Required("backgroundTransform", &PopUpPanelAnimator::backgroundTransform);
     type.Field("panelStartingPos", &PopUpPanelAnimator::panelStartingPos);
     type.State("panelFinishingPos", &PopUpPanelAnimator::panelFinishingPos);
     type.State("panelContentStartingHeight", &PopUpPanelAnimator::panelContentStartingHeight);

@@ -11,8 +11,8 @@ constexpr float hiddenTopY = 250;
 
 void SlidingPanel::Describe(Type<SlidingPanel>& type) {
     type.Needs<Canvas>();
-    type.Field("ShadowPanel", &SlidingPanel::ShadowPanel);
-    type.Field("ScalableContent", &SlidingPanel::ScalableContent);
+    type.Required("ShadowPanel", &SlidingPanel::ShadowPanel);
+    type.Required("ScalableContent", &SlidingPanel::ScalableContent);
     type.Field("TopPanel", &SlidingPanel::TopPanel);
     type.State("ScreenWidth", &SlidingPanel::ScreenWidth);
     type.Operation("SetStartingAnimationValues", &SlidingPanel::SetStartingAnimationValues);

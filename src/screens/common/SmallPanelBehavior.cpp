@@ -11,8 +11,8 @@ constexpr float darkness = 0.8f;
 
 void SmallPanelBehavior::Describe(Type<SmallPanelBehavior>& type) {
     type.Field("closeType", &SmallPanelBehavior::closeType);
-    type.Field("backgroundImage", &SmallPanelBehavior::backgroundImage);
-    type.Field("panelTransform", &SmallPanelBehavior::panelTransform);
+    type.Required("backgroundImage", &SmallPanelBehavior::backgroundImage);
+    type.Required("panelTransform", &SmallPanelBehavior::panelTransform);
     type.Operation("Open", &SmallPanelBehavior::Open);
     type.Operation("Close", &SmallPanelBehavior::Close);
     type.Operation("OnBackAction", &SmallPanelBehavior::OnBackAction);

@@ -6,7 +6,7 @@ void UI_FoldoutPanel::Describe(Type<UI_FoldoutPanel>& type) {
     type.Field("UnfoldedPanelSize", &UI_FoldoutPanel::UnfoldedPanelSize);
     type.Field("FoldedPanelSize", &UI_FoldoutPanel::FoldedPanelSize);
     type.Field("animationTime", &UI_FoldoutPanel::animationTime);
-    type.Field("foldRectTransform", &UI_FoldoutPanel::foldRectTransform);
+    type.Required("foldRectTransform", &UI_FoldoutPanel::foldRectTransform);
     type.State("foldProgress", &UI_FoldoutPanel::foldProgress);
     type.State("IsUnfolded", &UI_FoldoutPanel::IsUnfolded);
     type.Operation("UnfoldPanel", &UI_FoldoutPanel::UnfoldPanel);

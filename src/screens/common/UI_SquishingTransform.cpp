@@ -3,7 +3,7 @@
 namespace gridlash {
 
 void UI_SquishingTransform::Describe(Type<UI_SquishingTransform>& type) {
-    type.Field("targetTransform", &UI_SquishingTransform::targetTransform);
+    type.Required("targetTransform", &UI_SquishingTransform::targetTransform);
     type.Field("squishStrength", &UI_SquishingTransform::squishStrength);
     type.Field("squishingTime", &UI_SquishingTransform::squishingTime);
     type.Field("squishingStartDelay", &UI_SquishingTransform::squishingStartDelay);

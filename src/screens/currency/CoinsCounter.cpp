@@ -26,9 +26,9 @@ void CoinsCounter::Describe(Type<CoinsCounter>& type) {
     type.Field("plankMaxScale", &CoinsCounter::plankMaxScale);
     type.Field("imageMaxScale", &CoinsCounter::imageMaxScale);
     type.Field("plankMaxAngle", &CoinsCounter::plankMaxAngle);
-    type.Field("CounterPlank", &CoinsCounter::CounterPlank);
-    type.Field("CounterImage", &CoinsCounter::CounterImage);
-    type.Field("CounterText", &CoinsCounter::CounterText);
+    type.Required("CounterPlank", &CoinsCounter::CounterPlank);
+    type.Required("CounterImage", &CoinsCounter::CounterImage);
+    type.Required("CounterText", &CoinsCounter::CounterText);
     type.State("rotationDelay", &CoinsCounter::rotationDelay);
     type.State("scaleDelay", &CoinsCounter::scaleDelay);
     type.State("counterValue", &CoinsCounter::counterValue);

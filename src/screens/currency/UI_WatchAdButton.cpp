@@ -11,9 +11,9 @@ constexpr float dimmedAlpha = 0.6f;
 }  // namespace
 
 void UI_WatchAdButton::Describe(Type<UI_WatchAdButton>& type) {
-    type.Field("_watchAdButton", &UI_WatchAdButton::_watchAdButton);
-    type.Field("canvasGroup", &UI_WatchAdButton::canvasGroup);
-    type.Field("gainText", &UI_WatchAdButton::gainText);
+    type.Required("_watchAdButton", &UI_WatchAdButton::_watchAdButton);
+    type.Required("canvasGroup", &UI_WatchAdButton::canvasGroup);
+    type.Required("gainText", &UI_WatchAdButton::gainText);
     type.Field("onGainTextSection", &UI_WatchAdButton::onGainTextSection);
     type.Operation("UpdateVisible", &UI_WatchAdButton::UpdateVisible);
     type.Operation("WatchV4VCButtonPressed", &UI_WatchAdButton::WatchV4VCButtonPressed);
@@ -21,8 +21,9 @@ void UI_WatchAdButton::Describe(Type<UI_WatchAdButton>& type) {
 
 void UI_WatchAdButton::OnStart() {
     _watchAdButton->Clicked.Add({this, &UI_WatchAdButton::WatchV4VCButtonPressed});
-    const std::string format = LanguageController::instance()->GetStringWithSpaces(onGainTextSection);
-    gainText->SetText(fmt::format(fmt::runtime(format), Globals::instance()->gemsForRewardAd));
+    const LanguageController& language = *LanguageController::instance();
+    gainText->SetText(language.FillIn(onGainTextSection, language.GetStringWithSpaces(onGainTextSection),
+                                      {std::to_string(Globals::instance()->gemsForRewardAd)}));
 }
 
 void UI_WatchAdButton::UpdateVisible(bool visible) {

@@ -8,7 +8,7 @@
 namespace gridlash {
 
 void EndPanel::Describe(Type<EndPanel>& type) {
-    type.Field("WatchAd", &EndPanel::WatchAd);
+    type.Required("WatchAd", &EndPanel::WatchAd);
     type.State("requestedAdWatch", &EndPanel::requestedAdWatch);
 }
 

@@ -19,13 +19,13 @@ constexpr float secondsToRecover = 2.1f;
 
 void UI_LosePanel::Describe(Type<UI_LosePanel>& type) {
     type.Extends<EndPanel>();
-    type.Field("PanelAnimator", &UI_LosePanel::PanelAnimator);
-    type.Field("CloudAnimator", &UI_LosePanel::CloudAnimator);
-    type.Field("PlayerRawImage", &UI_LosePanel::PlayerRawImage);
-    type.Field("JudgeImage", &UI_LosePanel::JudgeImage);
-    type.Field("NoAmoOutcome", &UI_LosePanel::NoAmoOutcome);
-    type.Field("HostageOutcome", &UI_LosePanel::HostageOutcome);
-    type.Field("RainParticles", &UI_LosePanel::RainParticles);
+    type.Required("PanelAnimator", &UI_LosePanel::PanelAnimator);
+    type.Required("CloudAnimator", &UI_LosePanel::CloudAnimator);
+    type.Required("PlayerRawImage", &UI_LosePanel::PlayerRawImage);
+    type.Required("JudgeImage", &UI_LosePanel::JudgeImage);
+    type.Required("NoAmoOutcome", &UI_LosePanel::NoAmoOutcome);
+    type.Required("HostageOutcome", &UI_LosePanel::HostageOutcome);
+    type.Required("RainParticles", &UI_LosePanel::RainParticles);
     type.State("type", &UI_LosePanel::type);
     type.Operation("restartButtonPressed", &UI_LosePanel::restartButtonPressed);
     type.Operation("skipButtonPressed", &UI_LosePanel::skipButtonPressed);
@@ -74,8 +74,8 @@ Routine UI_LosePanel::TazePlayer() {
 }
 
 void UI_LosePanel_NotEnoughKills::Describe(Type<UI_LosePanel_NotEnoughKills>& type) {
-    type.Field("loseTypeText", &UI_LosePanel_NotEnoughKills::loseTypeText);
-    type.Field("killCountText", &UI_LosePanel_NotEnoughKills::killCountText);
+    type.Required("loseTypeText", &UI_LosePanel_NotEnoughKills::loseTypeText);
+    type.Required("killCountText", &UI_LosePanel_NotEnoughKills::killCountText);
 }
 
 void UI_LosePanel_NotEnoughKills::SetTexts(int currentKill, int minKill, int maxKill) {

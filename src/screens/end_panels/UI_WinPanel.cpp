@@ -13,10 +13,10 @@ namespace gridlash {
 
 void UI_WinPanel::Describe(Type<UI_WinPanel>& type) {
     type.Extends<EndPanel>();
-    type.Field("PanelAnimator", &UI_WinPanel::PanelAnimator);
-    type.Field("CoinsAmount", &UI_WinPanel::CoinsAmount);
+    type.Required("PanelAnimator", &UI_WinPanel::PanelAnimator);
+    type.Required("CoinsAmount", &UI_WinPanel::CoinsAmount);
     type.Field("coinsCount", &UI_WinPanel::coinsCount);
-    type.Field("WinPanelImage", &UI_WinPanel::WinPanelImage);
+    type.Required("WinPanelImage", &UI_WinPanel::WinPanelImage);
     type.Field("Panel1Star", &UI_WinPanel::Panel1Star);
     type.Field("Panel2Star", &UI_WinPanel::Panel2Star);
     type.Field("Panel3Star", &UI_WinPanel::Panel3Star);
@@ -64,7 +64,7 @@ void UI_WinPanel::GrantReward() {
 }
 
 void UI_WinDescription::Describe(Type<UI_WinDescription>& type) {
-    type.Field("descriptionText", &UI_WinDescription::descriptionText);
+    type.Required("descriptionText", &UI_WinDescription::descriptionText);
     type.Operation("SetWinDescription", &UI_WinDescription::SetWinDescription);
 }
 

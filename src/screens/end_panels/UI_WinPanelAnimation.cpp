@@ -17,10 +17,10 @@ void UI_WinPanelAnimation::Describe(Type<UI_WinPanelAnimation>& type) {
     type.Field("PoppingDelay", &UI_WinPanelAnimation::PoppingDelay);
     type.Field("StripesWheels", &UI_WinPanelAnimation::StripesWheels);
     type.Field("Stars", &UI_WinPanelAnimation::Stars);
-    type.Field("StarsContainer", &UI_WinPanelAnimation::StarsContainer);
-    type.Field("starExplosionParticles", &UI_WinPanelAnimation::starExplosionParticles);
-    type.Field("confettiStar2", &UI_WinPanelAnimation::confettiStar2);
-    type.Field("confettiStar3", &UI_WinPanelAnimation::confettiStar3);
+    type.Required("StarsContainer", &UI_WinPanelAnimation::StarsContainer);
+    type.Required("starExplosionParticles", &UI_WinPanelAnimation::starExplosionParticles);
+    type.Required("confettiStar2", &UI_WinPanelAnimation::confettiStar2);
+    type.Required("confettiStar3", &UI_WinPanelAnimation::confettiStar3);
     type.State("starsCount", &UI_WinPanelAnimation::starsCount);
     type.State("StarsContainerPos", &UI_WinPanelAnimation::StarsContainerPos);
     type.State("star1Sound", &UI_WinPanelAnimation::star1Sound);

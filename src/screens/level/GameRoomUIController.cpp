@@ -6,7 +6,7 @@ namespace gridlash {
 
 void GameRoomUIController::Describe(Type<GameRoomUIController>& type) {
     type.Extends<LevelScreen>();
-    type.Field("BulletsAndStatusList", &GameRoomUIController::BulletsAndStatusList);
+    type.Required("BulletsAndStatusList", &GameRoomUIController::BulletsAndStatusList);
     type.Field("skinsButton", &GameRoomUIController::skinsButton);
     type.Field("showSkinsAfterLevel", &GameRoomUIController::showSkinsAfterLevel);
 }

@@ -14,10 +14,10 @@ constexpr float tippingLag = 0.1f;
 }  // namespace
 
 void LevelInfoPanel::Describe(Type<LevelInfoPanel>& type) {
-    type.Field("levelIdText", &LevelInfoPanel::levelIdText);
+    type.Required("levelIdText", &LevelInfoPanel::levelIdText);
     type.Field("worldsVisuals", &LevelInfoPanel::worldsVisuals);
-    type.Field("ShadowPanel", &LevelInfoPanel::ShadowPanel);
-    type.Field("Referee", &LevelInfoPanel::Referee);
+    type.Required("ShadowPanel", &LevelInfoPanel::ShadowPanel);
+    type.Required("Referee", &LevelInfoPanel::Referee);
     type.State("lastLevelID", &LevelInfoPanel::lastLevelID);
     type.Operation("Initialize", &LevelInfoPanel::Initialize);
     type.Operation("AnimatePanel", &LevelInfoPanel::AnimatePanel);

@@ -12,7 +12,7 @@ void UI_Bullet::SetSprite(const Sprite& picture) {
 void UI_BulletsList::Describe(Type<UI_BulletsList>& type) {
     type.Field("bulletPrefab", &UI_BulletsList::bulletPrefab);
     type.Field("bulletsListTransform", &UI_BulletsList::bulletsListTransform);
-    type.Field("layoutGroup", &UI_BulletsList::layoutGroup);
+    type.Required("layoutGroup", &UI_BulletsList::layoutGroup);
     type.Field("unmodifiedNumber", &UI_BulletsList::unmodifiedNumber);
     type.Field("startingSpacing", &UI_BulletsList::startingSpacing);
     type.Field("spacingPerExceed", &UI_BulletsList::spacingPerExceed);

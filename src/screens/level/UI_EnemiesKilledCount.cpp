@@ -3,7 +3,7 @@
 namespace gridlash {
 
 void UI_EnemiesKilledCount::Describe(Type<UI_EnemiesKilledCount>& type) {
-    type.Field("countText", &UI_EnemiesKilledCount::countText);
+    type.Required("countText", &UI_EnemiesKilledCount::countText);
     type.Operation("SetTarget", &UI_EnemiesKilledCount::SetTarget);
     type.Operation("SetCurrentCount", &UI_EnemiesKilledCount::SetCurrentCount);
     type.Operation("IncrementCurrentCount", &UI_EnemiesKilledCount::IncrementCurrentCount);

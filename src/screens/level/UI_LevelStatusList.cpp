@@ -5,14 +5,14 @@
 namespace gridlash {
 
 void UI_LevelStatus::Describe(Type<UI_LevelStatus>& type) {
-    type.Field("CompletedImage", &UI_LevelStatus::CompletedImage);
-    type.Field("ActiveImage", &UI_LevelStatus::ActiveImage);
+    type.Required("CompletedImage", &UI_LevelStatus::CompletedImage);
+    type.Required("ActiveImage", &UI_LevelStatus::ActiveImage);
     type.Operation("SetCompleted", &UI_LevelStatus::SetCompleted);
     type.Operation("SetActive", &UI_LevelStatus::SetActive);
 }
 
 void UI_LevelStatusList::Describe(Type<UI_LevelStatusList>& type) {
-    type.Field("LevelStatusPrefab", &UI_LevelStatusList::LevelStatusPrefab);
+    type.Required("LevelStatusPrefab", &UI_LevelStatusList::LevelStatusPrefab);
     type.Field("LevelStatusList", &UI_LevelStatusList::LevelStatusList);
     type.State("initializedLevelsCount", &UI_LevelStatusList::initializedLevelsCount);
     type.Operation("Initialize", &UI_LevelStatusList::Initialize);

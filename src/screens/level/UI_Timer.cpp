@@ -15,8 +15,8 @@ constexpr float lowFill = 0.25f;
 }  // namespace
 
 void UI_Timer::Describe(Type<UI_Timer>& type) {
-    type.Field("circle", &UI_Timer::circle);
-    type.Field("timeText", &UI_Timer::timeText);
+    type.Required("circle", &UI_Timer::circle);
+    type.Required("timeText", &UI_Timer::timeText);
     type.Field("circleFull", &UI_Timer::circleFull);
     type.Field("circleHalf", &UI_Timer::circleHalf);
     type.Field("circleEmpty", &UI_Timer::circleEmpty);

@@ -37,11 +37,11 @@ int ReachedLevelId() {
 
 void MainMenuController::Describe(Type<MainMenuController>& type) {
     type.Field("levelPickerPrefab", &MainMenuController::levelPickerPrefab);
-    type.Field("skinsMenuPrefab", &MainMenuController::skinsMenuPrefab);
-    type.Field("gameModePanelPrefab", &MainMenuController::gameModePanelPrefab);
+    type.Required("skinsMenuPrefab", &MainMenuController::skinsMenuPrefab);
+    type.Required("gameModePanelPrefab", &MainMenuController::gameModePanelPrefab);
     type.Field("worldBeginPrefab", &MainMenuController::worldBeginPrefab);
-    type.Field("achievmentsButton", &MainMenuController::achievmentsButton);
-    type.Field("coinsForAdsButton", &MainMenuController::coinsForAdsButton);
+    type.Required("achievmentsButton", &MainMenuController::achievmentsButton);
+    type.Required("coinsForAdsButton", &MainMenuController::coinsForAdsButton);
     type.Field("gameModeButtons", &MainMenuController::gameModeButtons);
     type.State("hasToOpenPicker", &MainMenuController::hasToOpenPicker);
     type.State("modeUnlocked", &MainMenuController::modeUnlocked);

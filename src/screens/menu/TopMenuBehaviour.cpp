@@ -6,9 +6,9 @@
 namespace gridlash {
 
 void TopMenuBehaviour::Describe(Type<TopMenuBehaviour>& type) {
-    type.Field("OptionsButton", &TopMenuBehaviour::OptionsButton);
-    type.Field("optionsPrefab", &TopMenuBehaviour::optionsPrefab);
-    type.Field("CoinsText", &TopMenuBehaviour::CoinsText);
+    type.Required("OptionsButton", &TopMenuBehaviour::OptionsButton);
+    type.Required("optionsPrefab", &TopMenuBehaviour::optionsPrefab);
+    type.Required("CoinsText", &TopMenuBehaviour::CoinsText);
     type.Operation("OptionsButtonPressed", &TopMenuBehaviour::OptionsButtonPressed);
 }
 

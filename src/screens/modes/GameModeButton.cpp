@@ -14,7 +14,7 @@ constexpr double secondsBeforeBurst = 1;
 void GameModeButton::Describe(Type<GameModeButton>& type) {
     type.Needs<Button>();
     type.Field("gameMode", &GameModeButton::gameMode);
-    type.Field("starsRequired", &GameModeButton::starsRequired);
+    type.Required("starsRequired", &GameModeButton::starsRequired);
     type.Field("explosionParticles", &GameModeButton::explosionParticles);
     type.Operation("UnlockExplosionAnimation", &GameModeButton::UnlockExplosionAnimation);
 }

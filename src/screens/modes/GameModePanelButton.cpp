@@ -13,10 +13,10 @@ void GameModePanelButton::Describe(Type<GameModePanelButton>& type) {
     type.Needs<Button>();
     type.Field("gameMode", &GameModePanelButton::gameMode);
     type.Field("pickerPrefab", &GameModePanelButton::pickerPrefab);
-    type.Field("starsPanel", &GameModePanelButton::starsPanel);
-    type.Field("allStarsText", &GameModePanelButton::allStarsText);
-    type.Field("starsToUnlockPanel", &GameModePanelButton::starsToUnlockPanel);
-    type.Field("starsToUnlockText", &GameModePanelButton::starsToUnlockText);
+    type.Required("starsPanel", &GameModePanelButton::starsPanel);
+    type.Required("allStarsText", &GameModePanelButton::allStarsText);
+    type.Required("starsToUnlockPanel", &GameModePanelButton::starsToUnlockPanel);
+    type.Required("starsToUnlockText", &GameModePanelButton::starsToUnlockText);
     type.Operation("ButtonClicked", &GameModePanelButton::ButtonClicked);
 }
 

@@ -6,7 +6,7 @@
 namespace gridlash {
 
 void ModeStarsCounter::Describe(Type<ModeStarsCounter>& type) {
-    type.Field("starsText", &ModeStarsCounter::starsText);
+    type.Required("starsText", &ModeStarsCounter::starsText);
     type.Field("gameModesToSearch", &ModeStarsCounter::gameModesToSearch);
 }
 

@@ -21,9 +21,9 @@ constexpr double gameRoomDelay = 3;
 void UI_LevelPicker::Describe(Type<UI_LevelPicker>& type) {
     type.Extends<SlidingPanel>();
     type.Field("SectionPrefab", &UI_LevelPicker::SectionPrefab);
-    type.Field("MoreLvlsSoon", &UI_LevelPicker::MoreLvlsSoon);
+    type.Required("MoreLvlsSoon", &UI_LevelPicker::MoreLvlsSoon);
     type.Field("worldBeginPrefab", &UI_LevelPicker::worldBeginPrefab);
-    type.Field("UI_LevelsVerticalLine", &UI_LevelPicker::UI_LevelsVerticalLine);
+    type.Required("UI_LevelsVerticalLine", &UI_LevelPicker::UI_LevelsVerticalLine);
     type.Field("scroll", &UI_LevelPicker::scroll);
     type.State("sectionsCount", &UI_LevelPicker::sectionsCount);
     type.State("SelectedMode", &UI_LevelPicker::SelectedMode);

@@ -8,9 +8,9 @@ namespace gridlash {
 void UI_LevelSection::Describe(Type<UI_LevelSection>& type) {
     type.Needs<RectTransform>();
     type.Field("WorldsVisuals", &UI_LevelSection::WorldsVisuals);
-    type.Field("sectionImage", &UI_LevelSection::sectionImage);
+    type.Required("sectionImage", &UI_LevelSection::sectionImage);
     type.Field("levelButtonPrefab", &UI_LevelSection::levelButtonPrefab);
-    type.Field("buttonsHolder", &UI_LevelSection::buttonsHolder);
+    type.Required("buttonsHolder", &UI_LevelSection::buttonsHolder);
     type.Field("sectionName", &UI_LevelSection::sectionName);
     type.State("activeTilesCount", &UI_LevelSection::activeTilesCount);
     type.State("worldId", &UI_LevelSection::worldId);

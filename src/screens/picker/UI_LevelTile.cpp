@@ -10,10 +10,10 @@ namespace gridlash {
 void UI_LevelTile::Describe(Type<UI_LevelTile>& type) {
     type.Needs<Button>();
     type.Field("starsSprites", &UI_LevelTile::starsSprites);
-    type.Field("NormalTile", &UI_LevelTile::NormalTile);
-    type.Field("LevelNumber", &UI_LevelTile::LevelNumber);
-    type.Field("LockedTile", &UI_LevelTile::LockedTile);
-    type.Field("LockImage", &UI_LevelTile::LockImage);
+    type.Required("NormalTile", &UI_LevelTile::NormalTile);
+    type.Required("LevelNumber", &UI_LevelTile::LevelNumber);
+    type.Required("LockedTile", &UI_LevelTile::LockedTile);
+    type.Required("LockImage", &UI_LevelTile::LockImage);
     type.Field("UnlockedColor", &UI_LevelTile::UnlockedColor);
     type.Field("BasicColor", &UI_LevelTile::BasicColor);
     type.Field("FullStarColor", &UI_LevelTile::FullStarColor);

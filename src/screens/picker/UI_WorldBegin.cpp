@@ -13,10 +13,10 @@ constexpr float entryAngle = -45;
 }  // namespace
 
 void UI_WorldBegin::Describe(Type<UI_WorldBegin>& type) {
-    type.Field("worldImage", &UI_WorldBegin::worldImage);
+    type.Required("worldImage", &UI_WorldBegin::worldImage);
     type.Field("worldImages", &UI_WorldBegin::worldImages);
-    type.Field("worldIdText", &UI_WorldBegin::worldIdText);
-    type.Field("worldNameText", &UI_WorldBegin::worldNameText);
+    type.Required("worldIdText", &UI_WorldBegin::worldIdText);
+    type.Required("worldNameText", &UI_WorldBegin::worldNameText);
     type.Operation("InitializePanel", &UI_WorldBegin::InitializePanel);
 }
 
@@ -35,12 +35,12 @@ void UI_WorldBegin::InitializePanel(int worldId) {
 }
 
 void WorldBeginAnimation::Describe(Type<WorldBeginAnimation>& type) {
-    type.Field("generalImage", &WorldBeginAnimation::generalImage);
+    type.Required("generalImage", &WorldBeginAnimation::generalImage);
     type.Field("generalAnimationTime", &WorldBeginAnimation::generalAnimationTime);
-    type.Field("backgroundImage", &WorldBeginAnimation::backgroundImage);
+    type.Required("backgroundImage", &WorldBeginAnimation::backgroundImage);
     type.Field("backgroundStartColor", &WorldBeginAnimation::backgroundStartColor);
     type.Field("backgroundEndColor", &WorldBeginAnimation::backgroundEndColor);
-    type.Field("gridImage", &WorldBeginAnimation::gridImage);
+    type.Required("gridImage", &WorldBeginAnimation::gridImage);
     type.Field("gridStartColor", &WorldBeginAnimation::gridStartColor);
     type.Field("gridEndColor", &WorldBeginAnimation::gridEndColor);
     type.Field("lightAnimationTime", &WorldBeginAnimation::lightAnimationTime);

@@ -17,7 +17,7 @@ constexpr float pollSeconds = 2.5f;
 
 void CoinsForAdsButtonController::Describe(Type<CoinsForAdsButtonController>& type) {
     type.Needs<Button>();
-    type.Field("CoinsAmount", &CoinsForAdsButtonController::CoinsAmount);
+    type.Required("CoinsAmount", &CoinsForAdsButtonController::CoinsAmount);
     type.Field("adsPrizes", &CoinsForAdsButtonController::adsPrizes);
     type.Operation("OnButtonPressed", &CoinsForAdsButtonController::OnButtonPressed);
 }

@@ -14,7 +14,7 @@ constexpr int savedGamesShown = 3;
 }  // namespace
 
 void CloudServiceTester::Describe(Type<CloudServiceTester>& type) {
-    type.Field("loginText", &CloudServiceTester::loginText);
+    type.Required("loginText", &CloudServiceTester::loginText);
     type.Operation("LoginOrLogout", &CloudServiceTester::LoginOrLogout);
     type.Operation("SaveGame", &CloudServiceTester::SaveGame);
     type.Operation("LoadGame", &CloudServiceTester::LoadGame);

@@ -10,7 +10,7 @@
 namespace gridlash {
 
 void RateAppPanelController::Describe(Type<RateAppPanelController>& type) {
-    type.Field("scalableContent", &RateAppPanelController::scalableContent);
+    type.Required("scalableContent", &RateAppPanelController::scalableContent);
     type.Operation("OnRateUsButtonPressed", &RateAppPanelController::OnRateUsButtonPressed);
     type.Operation("OnCancelButtonPressed", &RateAppPanelController::OnCancelButtonPressed);
     type.Operation("AppearPanel", &RateAppPanelController::AppearPanel);

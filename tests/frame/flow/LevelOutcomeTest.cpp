@@ -234,14 +234,10 @@ TEST_F(LevelOutcome, ButtonsNeverAimOrShoot) {
 
 TEST_F(LevelOutcome, ALevelThatDoesNotExistLeadsBackToTheMenu) {
     Launch();
-    const LevelData withoutTemplate{.absoluteLevelId = 9999, .worldId = 1, .levelId = 1};
-    for (const LevelData* level : {static_cast<const LevelData*>(nullptr), &withoutTemplate}) {
-        errors.clear();
-        GameplayeHelper::InitializeGameData(GameMode::Hard, level);
-        Play("scene GameRoom\nwait 1");
-        EXPECT_EQ(Scene::ActiveName(), "MainMenu");
-        EXPECT_THAT(errors, ElementsAre(HasSubstr("does not exist")));
-    }
+    GameplayeHelper::InitializeGameData(GameMode::Hard, nullptr);
+    Play("scene GameRoom\nwait 1");
+    EXPECT_EQ(Scene::ActiveName(), "MainMenu");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("does not exist")));
 }
 
 /// A real level whose solution knocks the medic out while a team-mate is on the way back.

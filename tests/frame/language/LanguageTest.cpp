@@ -75,6 +75,44 @@ TEST_F(LanguageTest, OnlyASupportedLanguageCanBeForced) {
     EXPECT_EQ(language.GetString("Greeting"), "Dzień^dobry#wam");
 }
 
+TEST_F(LanguageTest, ATextWithPlaceholdersThatDoNotFitIsShownAsWellAsItCanBe) {
+    struct Case {
+        const char* text;
+        const char* shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"+{0} gem", "+1 gem", false},
+        {"{{{}}} {0}", "{1} 1", false},
+        {"+{1}", "+{1}", true},
+        {"+{0", "+{0", true},
+        {"+{0:999999999}", "+1", true},
+        {"}{x}{99999999999999999999}", "}{x}{99999999999999999999}", true},
+        {"+{0:>{0}} and {}", "+1} and {}", true},
+    };
+    std::string table;
+    for (std::size_t index = 0; index < std::size(cases); ++index)
+        table += fmt::format("[Gems{}]\ntext={}\n", index, cases[index].text);
+    AddAsset("Languages/Strings_English.ini", table);
+    options.settings = {"firstScene=Empty"};
+    Launch();
+
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const std::string key = fmt::format("Gems{}", index);
+        for (int time = 0; time < 2; ++time) {
+            const Object& button = Spawn(fmt::format(
+                R"({{"use": "Prefabs/UI/Adverts/GemsForAdvertButton", "set": {{"UI_WatchAdButton.onGainTextSection": "{}"}}}})",
+                key));
+            Wait(0.1);
+            EXPECT_EQ(button.FindDescendant("Amount")->Require<Label>().text, cases[index].shown) << key;
+        }
+        const auto reports = std::ranges::count_if(errors, [&](const std::string& line) {
+            return line.starts_with("Languages/Strings_English: " + key + ": ");
+        });
+        EXPECT_EQ(reports, cases[index].logged ? 1 : 0) << key;
+    }
+}
+
 TEST_F(LanguageTest, TheSystemChoosesUnlessTheCommandLineDoes) {
     setenv("LANG", "pl_PL.UTF-8", 1);
     EXPECT_THAT(Drive("wait 2").log, testing::HasSubstr("teksty: Polish"));

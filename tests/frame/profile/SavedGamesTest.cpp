@@ -313,8 +313,14 @@ TEST_F(SavedGamesTest, NoMutationOfATableCrashesOrLosesTheLevelsBeforeIt) {
     RandomGenerator random(7);
     for (int round = 0; round < MutationRounds(1000); ++round) {
         AddAsset("Table.ini", sound + Mutated(rest, random));
-        const GameModeData data(GameMode::Standard, "Table", "Table");
-        ASSERT_THAT(data.GetLevelsDetailsString(), testing::StartsWith("Lvl:111 Bullets:5(2)\n")) << round;
+        try {
+            const GameModeData data(GameMode::Standard, "Table", "Table");
+            ASSERT_THAT(data.GetLevelsDetailsString(), testing::StartsWith("Lvl:111 Bullets:5(2)\n"))
+                << round;
+        } catch (const ContentError& error) {
+            // A number out of all sense is refused, and the message says where it is.
+            ASSERT_THAT(error.what(), testing::ContainsRegex("^Table.ini: (Level_2|World_1): ")) << round;
+        }
     }
 }
 

@@ -14,8 +14,11 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         for (const auto& [mode, stars] : {std::pair("Grenades", 20), {"Hard", 50}, {"Puzzle", 52}}) {
-            AddAsset(fmt::format("{}WorldsData.ini", mode),
-                     fmt::format("[World_1]\nworldName=World_BeachPitch\nstarsToUnlock={}\n", stars));
+            // The first world's threshold opens the mode; the later worlds stay, for their levels.
+            const std::string table = fmt::format("{}WorldsData.ini", mode);
+            const std::string shipped = ReadWholeFile(TestsFolder() / ".." / "assets" / table);
+            AddAsset(table, fmt::format("[World_1]\nworldName=World_BeachPitch\nstarsToUnlock={}\n{}", stars,
+                                        shipped.substr(std::min(shipped.find("[World_2]"), shipped.size()))));
         }
         GameActions::OnGameModeUnlocked.Add({this, [this](GameMode mode) { announced.push_back(mode); }});
     }
