@@ -60,6 +60,7 @@ void BonusGameController::RequestEndLevel() {
 
 Routine BonusGameController::Celebrate() {
     co_await Seconds(secondsBeforeWinPanel);
+    UserPreferences::instance()->SaveNow();
     co_await Gone(winPanelPrefab.Create());
     LoadingCanvasController::LoadScene("GameRoom");
     AudioController::instance()->Play("snd_win");

@@ -75,11 +75,13 @@ Routine GameController::WinGameByGoal() {
 Routine GameController::ShowWinPanel() {
     const int initialStars = GameProgress::instance()->AcquiredStarsCount();
     const int stars = std::clamp(BulletsLeft(), 1, maxLevelStars);
+    // Paid and recorded in one frame, so the profile and the progress are saved together.
     const int moneyGain = PayForWin(stars);
     RecordCompletion(stars);
 
     co_await Seconds(secondsBeforeEndPanel);
     co_await Gone(ModeUnlockedFactory->SpawnPanelIfGameModeUnlocked(initialStars, stars));
+    UserPreferences::instance()->SaveNow();
     CreateWinPanel(*endPanelsFactory, stars, moneyGain);
     AudioController::instance()->Play("snd_win");
     GameActions::OnLevelFinished(gameData, BulletsLeft(), stars);
@@ -164,6 +166,7 @@ void GameController::OnThreeStarsGain() {
     const int moneyGain = GameplayeHelper::GetWonMoney(0, maxLevelStars);
     PlayerCurrency::AddMoney(moneyGain);
     RecordCompletion(maxLevelStars);
+    UserPreferences::instance()->SaveNow();
     CreateWinPanel(*endPanelsFactory, maxLevelStars, moneyGain);
 }
 

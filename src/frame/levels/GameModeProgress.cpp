@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/levels/LevelData.h"
 #include "frame/profile/EncryptedFile.h"
 #include "services/analytics/AnalyticsController.h"
@@ -13,7 +14,13 @@ GameModeProgress GameModeProgress::Build(GameMode mode) {
     GameModeProgress progress;
     progress.gameMode = mode;
     if (progress.IsProgressSerialized()) {
-        progress.LoadProgress();
+        try {
+            progress.LoadProgress();
+        } catch (const FileError& error) {
+            // The mode starts afresh, and nothing is saved over the file.
+            SavedFiles::Stop(error.what());
+            progress.CreateDefaultProgress();
+        }
     } else {
         progress.CreateDefaultProgress();
     }

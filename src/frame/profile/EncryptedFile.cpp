@@ -24,8 +24,12 @@ std::string ReadFile(const std::string& fileName) {
     return text ? DES::DecryptFromBase64(*text, KEY()) : "";
 }
 
-bool WriteFile(const std::string& fileName, const std::string& content) {
-    return Files::Write(GetPath(fileName), DES::EncryptToBase64(content, KEY()));
+void WriteFile(const std::string& fileName, const std::string& content) {
+    SavedFiles::Write(GetPath(fileName), content, Encrypting(KEY()));
+}
+
+SavedFiles::Encoding Encrypting(std::string key) {
+    return [key = std::move(key)](std::string_view text) { return DES::EncryptToBase64(text, key); };
 }
 
 }  // namespace gridlash::EncryptedFile

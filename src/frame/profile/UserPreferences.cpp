@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DES.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/core/GameActions.h"
+#include "frame/profile/EncryptedFile.h"
 #include "frame/profile/KeySetting.h"
 #include "platform/Device.h"
 
@@ -41,7 +43,7 @@ std::string UserPreferences::DESKey() {
 }
 
 void UserPreferences::OnStart() {
-    if (!initialized) playerData = LoadFromFile();
+    if (!initialized) playerData = LoadFromFileOrAfresh();
 }
 
 Routine UserPreferences::InitializePlayerData() {
@@ -54,7 +56,7 @@ Routine UserPreferences::Load() {
     loadingCompleted = false;
     waitingForCloud = true;
 
-    PlayerData local = LoadFromFile();
+    PlayerData local = LoadFromFileOrAfresh();
     if (!remoteData || local.totalPlayTime > remoteData->totalPlayTime) {
         Log::Info("[LOAD GAME] Loaded local data");
         playerData = std::move(local);
@@ -79,9 +81,27 @@ PlayerData UserPreferences::LoadFromFile() const {
     return {};
 }
 
+PlayerData UserPreferences::LoadFromFileOrAfresh() const {
+    try {
+        return LoadFromFile();
+    } catch (const FileError& error) {
+        SavedFiles::Stop(error.what());
+        return {};
+    }
+}
+
 void UserPreferences::Save() {
+    SavedFiles::PrepareAtEndOfFrame({this, &UserPreferences::WriteProfile});
+}
+
+void UserPreferences::SaveNow() {
+    Save();
+    SavedFiles::Flush();
+}
+
+void UserPreferences::WriteProfile() {
     UpdateDateOfPlayerDataSave();
-    SaveLocal(GetEncryptedPlayerData());
+    SaveLocal(ToJson(playerData).Dump());
 }
 
 std::string UserPreferences::GetEncryptedPlayerData() const {
@@ -92,8 +112,8 @@ void UserPreferences::UpdateDateOfPlayerDataSave() {
     playerData.saveDate = LocalTimeAsText();
 }
 
-void UserPreferences::SaveLocal(const std::string& data) const {
-    Files::Write(ProfilePath(), data);
+void UserPreferences::SaveLocal(const std::string& json) const {
+    SavedFiles::Write(ProfilePath(), json, EncryptedFile::Encrypting(DESKey()));
 }
 
 void UserPreferences::TestSave() {

@@ -11,7 +11,8 @@
 namespace gridlash {
 
 /// Holds the player's profile, keeps it in its file and counts the play time. Whoever changes the profile
-/// calls `Save`; nothing is saved by itself.
+/// calls `Save`; nothing is saved by itself. The file is written once at the end of a frame in which anything
+/// asked for it; `SaveNow` is for what the player is about to be shown.
 class UserPreferences : public Singleton<UserPreferences> {
 public:
     static constexpr auto userPreferencesFile = "/userPreferences.dat";
@@ -35,6 +36,8 @@ public:
     PlayerData LoadFromFile() const;
 
     void Save();
+    /// `Save`, and waits until the profile and whatever else this frame saved are on the disk.
+    void SaveNow();
     std::string GetEncryptedPlayerData() const;
 
     /// Fetches the cloud's profile for the next `Load`.
@@ -49,8 +52,14 @@ public:
 private:
     void OnStart() override;
 
+    /// A file that cannot be read gives a new profile, and stops saving so that the file stays as it is.
+    PlayerData LoadFromFileOrAfresh() const;
+
     void UpdateDateOfPlayerDataSave();
-    void SaveLocal(const std::string& data) const;
+    /// At the end of the frame.
+    void WriteProfile();
+    /// Hands over the profile's JSON.
+    void SaveLocal(const std::string& json) const;
 
     bool HaveSaveRemotePermission() const;
     void SaveRemotePreferencessData(const std::string& data);

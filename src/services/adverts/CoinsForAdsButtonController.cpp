@@ -55,7 +55,7 @@ void CoinsForAdsButtonController::OnButtonPressed() {
     UserPreferences& preferences = *UserPreferences::instance();
     PlayerCurrency::AddMoney(CurrentPrize());
     ++preferences.playerData.coinsAdsWatched;
-    preferences.Save();
+    preferences.SaveNow();
     RefreshLabel();
 }
 

@@ -121,7 +121,7 @@ TEST_F(SavedGamesTest, AProfileMadeWithOpensslIsLoadedAndSavedUnchanged) {
               639159120000000001);
 
     fs::remove(profileFile);
-    preferences.Save();
+    preferences.SaveNow();
     EXPECT_THAT(ReadWholeFile(profileFile), testing::MatchesRegex("[A-Za-z0-9+/]+=*"));
     EXPECT_EQ(OpenSsl("-d", profileKey, ReadWholeFile(profileFile)), fullProfile);
 }
@@ -130,6 +130,7 @@ TEST_F(SavedGamesTest, ProgressGoesThroughOpensslBothWays) {
     WriteTestFile(progressFile, OpenSsl("-e", progressKey, someProgress));
     StartWithoutLaunch();
     GameProgress::instance()->SetProgress(GameMode::Standard, 2, 3);
+    UserPreferences::instance()->SaveNow();
 
     EXPECT_EQ(OpenSsl("-d", progressKey, ReadWholeFile(progressFile)),
               R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false},)"

@@ -59,7 +59,7 @@ TEST_F(CrossPromotionTest, AsksTwiceWithTheLoadedProfilesRuns) {
     Launch();
     UserPreferences& preferences = *UserPreferences::instance();
     preferences.playerData.gameRuns = 12;
-    preferences.Save();
+    preferences.SaveNow();
     preferences.playerData = {};
     Wait(1);
     EXPECT_TRUE(server.Requests(endpoint).empty());
