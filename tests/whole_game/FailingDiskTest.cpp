@@ -17,10 +17,18 @@ namespace {
 /// Counts down the file operations; the one that reaches zero fails. The game writes on a thread of its own.
 std::atomic<int> operationsUntilFailure = -1;
 
+/// Nothing can be written, renamed or created, as in a folder on a read-only disk.
+std::atomic<bool> readOnly = false;
+
 bool FailsNow() {
     if (operationsUntilFailure < 0 || operationsUntilFailure-- > 0) return false;
     errno = EIO;
     return true;
+}
+
+bool Refused() {
+    if (readOnly) errno = EROFS;
+    return readOnly;
 }
 
 }  // namespace
@@ -34,6 +42,7 @@ int __real_fdatasync(int);
 int __real_rename(const char*, const char*);
 
 std::FILE* __wrap_fopen(const char* path, const char* mode) {
+    if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos && Refused()) return nullptr;
     return FailsNow() ? nullptr : __real_fopen(path, mode);
 }
 
@@ -50,7 +59,7 @@ int __wrap_fdatasync(int file) {
     return FailsNow() ? -1 : __real_fdatasync(file);
 }
 int __wrap_rename(const char* from, const char* to) {
-    return FailsNow() ? -1 : __real_rename(from, to);
+    return FailsNow() || Refused() ? -1 : __real_rename(from, to);
 }
 }
 
@@ -139,6 +148,18 @@ TEST_F(FailingDiskTest, WhatIsSavedInOneFrameIsSavedWholeOrNotAtAll) {
                     SavedFiles::Flush();
                 }),
                 ElementsAre(Pair(1234, 2), Pair(1334, 3)));
+}
+
+TEST_F(FailingDiskTest, ADamagedFileInAReadOnlyFolderIsLeftAloneAndThePlayerTold) {
+    const std::filesystem::path profile = options.dataFolder / "userPreferences.dat";
+    WriteTestFile(profile, "damaged");
+    readOnly = true;
+    Launch();
+    Play("tap AgreeButton\nuntil Notice\nlevel Standard 1\nwait 1");
+
+    EXPECT_EQ(ReadWholeFile(profile), "damaged");
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("cannot be moved aside")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(options.dataFolder), {}), 1);
 }
 
 }  // namespace

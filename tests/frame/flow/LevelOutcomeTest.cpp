@@ -5,6 +5,7 @@
 #include "frame/levels/GameProgress.h"
 #include "frame/levels/GameplayeHelper.h"
 #include "gameplay/shots/GrenadeBehaviour.h"
+#include "support/FileSizeLimit.h"
 #include "support/LevelFlowTest.h"
 
 namespace gridlash {
@@ -55,6 +56,27 @@ TEST_F(LevelOutcome, StarsAreTheShotsLeftAndOnlyNewOnesPay) {
     }
     EXPECT_FALSE(Saved(2).isLocked);
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(LevelOutcome, AFullDiskIsToldOnceAndTheWinIsSavedWholeOnceThereIsRoom) {
+    LaunchWithAdverts();
+    const int moneyBefore = SavedProfile().money;
+    {
+        const FileSizeLimit fullDisk(100);
+        Win(1);
+        Play("until Notice");
+        EXPECT_EQ(std::ranges::count_if(errors,
+                                        [](const std::string& line) {
+                                            return line.find("saving will be tried again") != line.npos;
+                                        }),
+                  1);
+        EXPECT_EQ(Saved(1).levelScore, 0);
+        EXPECT_EQ(SavedProfile().money, moneyBefore);
+    }
+    Play("tap UI_WinPanel.NextButtonPressed\nuntil LevelInfoPanel");
+    EXPECT_TRUE(Logged("Saving works again"));
+    EXPECT_EQ(Saved(1).levelScore, 3);
+    EXPECT_EQ(SavedProfile().money, moneyBefore + 300);
 }
 
 TEST_F(LevelOutcome, CoinsAndStarsAreThereAfterARelaunch) {
