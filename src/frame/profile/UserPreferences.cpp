@@ -82,6 +82,8 @@ PlayerData UserPreferences::LoadFromFile() const {
 }
 
 PlayerData UserPreferences::LoadFromFileOrAfresh() const {
+    // What was saved before is in the file, even when the end of the frame has not come yet.
+    SavedFiles::Flush();
     try {
         return LoadFromFile();
     } catch (const FileError& error) {
