@@ -115,7 +115,7 @@ void Driver::RunFrames(int count) {
         WebRequest::FinishAll();
         app.Update(1.0 / framesPerSecond);
         app.FinishFrame();
-        if (waitForSaves) SavedFiles::Flush();
+        if (waitForSaves) SavedFiles::WaitForWriting();
         FrameEnded();
     }
 }

@@ -112,8 +112,12 @@ struct Writer {
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [this] { return fresh; });
-            Step step = std::exchange(waiting, {});
             fresh = false;
+            if (waiting.empty()) {
+                changed.notify_all();
+                continue;
+            }
+            Step step = std::exchange(waiting, {});
             writing = true;
             lock.unlock();
             std::string outcome = WriteStep(step);
@@ -140,6 +144,11 @@ struct Writer {
 Writer* writer = nullptr;
 pid_t writerProcess = 0;
 
+/// None before `Start`, and in a forked copy until it calls `Start`.
+Writer* Live() {
+    return writerProcess == getpid() ? writer : nullptr;
+}
+
 struct GameSide {
     Step thisFrame;
     std::vector<Callback<>> preparations;
@@ -153,15 +162,16 @@ void HandOver() {
     if (game.thisFrame.empty()) return;
     Step step = std::exchange(game.thisFrame, {});
     if (game.stopped) return;
-    if (!writer) {
+    Writer* const live = Live();
+    if (!live) {
         // Nobody started the thread; the caller waits instead.
         if (std::string failure = WriteStep(step); !failure.empty()) Log::Error("{}", failure);
         return;
     }
-    const std::lock_guard lock(writer->mutex);
-    for (auto& [file, handed] : step) writer->waiting.insert_or_assign(file, std::move(handed));
-    writer->fresh = true;
-    writer->changed.notify_all();
+    const std::lock_guard lock(live->mutex);
+    for (auto& [file, handed] : step) live->waiting.insert_or_assign(file, std::move(handed));
+    live->fresh = true;
+    live->changed.notify_all();
 }
 
 bool IsRunning(pid_t process) {
@@ -193,10 +203,18 @@ std::optional<pid_t> DraftOwner(std::string_view name) {
 }  // namespace
 
 void Start(const fs::path& folder) {
-    if (writer && writerProcess == getpid()) Flush();
-    game = {};
+    if (Live()) {
+        Flush();
+        // What failed before is read again, and must not be written over it later.
+        const std::lock_guard lock(writer->mutex);
+        writer->waiting.clear();
+        writer->failure.clear();
+        game = {.triesSeen = writer->tries};
+    } else {
+        game = {};
+    }
     Recover(folder);
-    if (!writer || writerProcess != getpid()) {
+    if (!Live()) {
         writer = new Writer;
         writerProcess = getpid();
         writer->thread = std::thread(&Writer::Run, writer);
@@ -231,22 +249,30 @@ void Write(const fs::path& file, std::string text, Encoding encoding) {
 
 bool Flush() {
     HandOver();
-    if (!writer || game.stopped) return !game.stopped;
-    std::unique_lock lock(writer->mutex);
-    // Failed files are tried once more.
-    if (!writer->waiting.empty()) writer->fresh = true;
-    writer->changed.notify_all();
-    writer->changed.wait(lock, [] { return !writer->fresh && !writer->writing; });
-    return writer->waiting.empty();
+    Writer* const live = Live();
+    if (!live || game.stopped) return !game.stopped;
+    std::unique_lock lock(live->mutex);
+    // Failed files are tried once more: the disk may have room again.
+    if (!live->waiting.empty()) live->fresh = true;
+    live->changed.notify_all();
+    live->changed.wait(lock, [live] { return !live->fresh && !live->writing; });
+    return live->waiting.empty();
+}
+
+void WaitForWriting() {
+    Writer* const live = Live();
+    if (!live) return;
+    std::unique_lock lock(live->mutex);
+    live->changed.wait(lock, [live] { return !live->fresh && !live->writing; });
 }
 
 void Stop(std::string_view reason) {
     if (std::exchange(game.stopped, true)) return;
     Log::Error("Nothing will be saved until the game starts again: {}", reason);
     game.thisFrame.clear();
-    if (writer) {
-        const std::lock_guard lock(writer->mutex);
-        writer->waiting.clear();
+    if (Writer* const live = Live()) {
+        const std::lock_guard lock(live->mutex);
+        live->waiting.clear();
     }
     if (!std::exchange(game.failing, true)) StartedFailing();
 }
@@ -260,13 +286,14 @@ int WrittenCount() {
 }
 
 void BeginFrame() {
-    if (!writer || game.stopped) return;
+    Writer* const live = Live();
+    if (!live || game.stopped) return;
     std::string failure;
     {
-        const std::lock_guard lock(writer->mutex);
-        if (writer->tries == game.triesSeen) return;
-        game.triesSeen = writer->tries;
-        failure = writer->failure;
+        const std::lock_guard lock(live->mutex);
+        if (live->tries == game.triesSeen) return;
+        game.triesSeen = live->tries;
+        failure = live->failure;
     }
     if (!failure.empty() && !game.failing) {
         game.failing = true;

@@ -31,6 +31,9 @@ void Write(const std::filesystem::path& file, std::string text, Encoding encodin
 /// on the disk. For what the player is about to be shown.
 bool Flush();
 
+/// Waits until the writing thread has written what it was given, or failed to.
+void WaitForWriting();
+
 /// Nothing more is written in this run, because a file could not be read and must not be replaced.
 void Stop(std::string_view reason);
 

@@ -1,5 +1,6 @@
 #include "frame/flow/BonusGameController.h"
 
+#include "engine/storage/SavedFiles.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/flow/BonusLevelsLibrary.h"
@@ -60,7 +61,7 @@ void BonusGameController::RequestEndLevel() {
 
 Routine BonusGameController::Celebrate() {
     co_await Seconds(secondsBeforeWinPanel);
-    UserPreferences::instance()->SaveNow();
+    SavedFiles::Flush();
     co_await Gone(winPanelPrefab.Create());
     LoadingCanvasController::LoadScene("GameRoom");
     AudioController::instance()->Play("snd_win");

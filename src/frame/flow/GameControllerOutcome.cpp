@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/storage/SavedFiles.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/GameData.h"
@@ -81,7 +82,8 @@ Routine GameController::ShowWinPanel() {
 
     co_await Seconds(secondsBeforeEndPanel);
     co_await Gone(ModeUnlockedFactory->SpawnPanelIfGameModeUnlocked(initialStars, stars));
-    UserPreferences::instance()->SaveNow();
+    // What the panel shows is on the disk before it opens.
+    SavedFiles::Flush();
     CreateWinPanel(*endPanelsFactory, stars, moneyGain);
     AudioController::instance()->Play("snd_win");
     GameActions::OnLevelFinished(gameData, BulletsLeft(), stars);
