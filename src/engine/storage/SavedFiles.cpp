@@ -25,11 +25,7 @@ Signal<> StartedFailing;
 
 namespace {
 
-struct Handed {
-    std::string text;
-    Encoding encoding;
-};
-using Step = std::map<fs::path, Handed>;
+using Step = std::map<fs::path, Content>;
 
 /// A step of several files is written into a folder that the rename to `committedPrefix` makes count.
 constexpr std::string_view stagingPrefix = ".saving.";
@@ -67,9 +63,7 @@ std::string FinishStep(const fs::path& folder, pid_t owner) {
 /// What went wrong, or empty.
 std::string WriteStep(const Step& step) {
     std::vector<std::pair<fs::path, std::string>> contents;
-    for (const auto& [file, handed] : step) {
-        contents.emplace_back(file, handed.encoding ? handed.encoding(handed.text) : handed.text);
-    }
+    for (const auto& [file, content] : step) contents.emplace_back(file, content());
     const fs::path folder = contents.front().first.parent_path();
     // A step that this process could not finish comes first, or it would later overwrite this one.
     if (std::string failure = FinishStep(folder, getpid()); !failure.empty()) return failure;
@@ -169,7 +163,7 @@ void HandOver() {
         return;
     }
     const std::lock_guard lock(live->mutex);
-    for (auto& [file, handed] : step) live->waiting.insert_or_assign(file, std::move(handed));
+    for (auto& [file, content] : step) live->waiting.insert_or_assign(file, std::move(content));
     live->fresh = true;
     live->changed.notify_all();
 }
@@ -243,8 +237,8 @@ void PrepareAtEndOfFrame(Callback<> prepare) {
     }
 }
 
-void Write(const fs::path& file, std::string text, Encoding encoding) {
-    game.thisFrame.insert_or_assign(file, Handed{std::move(text), std::move(encoding)});
+void Write(const fs::path& file, Content content) {
+    game.thisFrame.insert_or_assign(file, std::move(content));
 }
 
 bool Flush() {

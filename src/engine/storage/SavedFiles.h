@@ -14,8 +14,8 @@
 /// held before. A step that fails is tried again with the next one, so no file falls behind the others.
 namespace gridlash::SavedFiles {
 
-/// Turns the text into the file's bytes. It runs on the writing thread, so it must own all that it needs.
-using Encoding = std::function<std::string(std::string_view text)>;
+/// Makes the file's bytes. It runs on the writing thread, so it must own all that it needs.
+using Content = std::function<std::string()>;
 
 /// Finishes or clears what an earlier run left half done in the folder, and starts the writing thread.
 void Start(const std::filesystem::path& folder);
@@ -25,7 +25,7 @@ void Start(const std::filesystem::path& folder);
 void PrepareAtEndOfFrame(Callback<> prepare);
 
 /// A later call for the same file replaces this one.
-void Write(const std::filesystem::path& file, std::string text, Encoding encoding = {});
+void Write(const std::filesystem::path& file, Content content);
 
 /// Hands over this frame's files now and waits until the writing thread is done. False when something is not
 /// on the disk. For what the player is about to be shown.

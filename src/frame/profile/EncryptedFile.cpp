@@ -25,11 +25,14 @@ std::string ReadFile(const std::string& fileName) {
 }
 
 void WriteFile(const std::string& fileName, const std::string& content) {
-    SavedFiles::Write(GetPath(fileName), content, Encrypting(KEY()));
+    SavedFiles::Write(GetPath(fileName),
+                      [content, key = KEY()] { return DES::EncryptToBase64(content, key); });
 }
 
-SavedFiles::Encoding Encrypting(std::string key) {
-    return [key = std::move(key)](std::string_view text) { return DES::EncryptToBase64(text, key); };
+SavedFiles::Content Encrypted(Json record, std::string key) {
+    return [record = std::move(record), key = std::move(key)] {
+        return DES::EncryptToBase64(record.Dump(), key);
+    };
 }
 
 }  // namespace gridlash::EncryptedFile

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/storage/SavedFiles.h"
 
 /// Encrypted text files in the data folder.
@@ -24,6 +25,6 @@ std::string ReadFile(const std::string& fileName);
 void WriteFile(const std::string& fileName, const std::string& content);
 
 /// The form of both kinds of saved file, made on the writing thread.
-SavedFiles::Encoding Encrypting(std::string key);
+SavedFiles::Content Encrypted(Json record, std::string key);
 
 }  // namespace gridlash::EncryptedFile

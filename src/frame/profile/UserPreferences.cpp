@@ -103,7 +103,7 @@ void UserPreferences::SaveNow() {
 
 void UserPreferences::WriteProfile() {
     UpdateDateOfPlayerDataSave();
-    SaveLocal(ToJson(playerData).Dump());
+    SaveLocal(ToJson(playerData));
 }
 
 std::string UserPreferences::GetEncryptedPlayerData() const {
@@ -114,8 +114,8 @@ void UserPreferences::UpdateDateOfPlayerDataSave() {
     playerData.saveDate = LocalTimeAsText();
 }
 
-void UserPreferences::SaveLocal(const std::string& json) const {
-    SavedFiles::Write(ProfilePath(), json, EncryptedFile::Encrypting(DESKey()));
+void UserPreferences::SaveLocal(Json record) const {
+    SavedFiles::Write(ProfilePath(), EncryptedFile::Encrypted(std::move(record), DESKey()));
 }
 
 void UserPreferences::TestSave() {

@@ -58,8 +58,8 @@ private:
     void UpdateDateOfPlayerDataSave();
     /// At the end of the frame.
     void WriteProfile();
-    /// Hands over the profile's JSON.
-    void SaveLocal(const std::string& json) const;
+    /// Hands the profile over; it is written out as text on the writing thread.
+    void SaveLocal(Json record) const;
 
     bool HaveSaveRemotePermission() const;
     void SaveRemotePreferencessData(const std::string& data);

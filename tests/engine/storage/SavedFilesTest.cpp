@@ -68,7 +68,9 @@ TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
             close(started[1]);
             SavedFiles::Start(options.dataFolder);
             for (int save = 1;; ++save) {
-                for (const fs::path& file : files) SavedFiles::Write(file, versions[save % 2]);
+                for (const fs::path& file : files) {
+                    SavedFiles::Write(file, [&text = versions[save % 2]] { return text; });
+                }
                 if (!SavedFiles::Flush()) _exit(1);
             }
         }
