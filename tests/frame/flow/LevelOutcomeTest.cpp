@@ -59,11 +59,12 @@ TEST_F(LevelOutcome, StarsAreTheShotsLeftAndOnlyNewOnesPay) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(LevelOutcome, AFullDiskIsToldOnceAndTheWinIsSavedWholeOnceThereIsRoom) {
+TEST_F(LevelOutcome, ANearlyFullDiskIsToldOnceAndTheWinIsSavedWholeOnceThereIsRoom) {
     LaunchWithAdverts();
     const int moneyBefore = SavedProfile().money;
     {
-        const FileSizeLimit fullDisk(100);
+        // Room for a progress file, but not for the profile.
+        const FileSizeLimit nearlyFullDisk(4000);
         Win(1);
         Play("until Notice");
         EXPECT_EQ(std::ranges::count_if(errors,
