@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -143,6 +144,23 @@ Writer* Live() {
     return writerProcess == getpid() ? writer : nullptr;
 }
 
+/// A fork copies only the thread that calls it: the writing thread must hold no lock then, not even one of
+/// the allocator's. It is kept waiting from just before the fork until just after it.
+Writer* heldForFork = nullptr;
+
+void HoldForFork() {
+    Writer* const live = Live();
+    if (!live) return;
+    std::unique_lock lock(live->mutex);
+    live->changed.wait(lock, [live] { return !live->fresh && !live->writing; });
+    lock.release();
+    heldForFork = live;
+}
+
+void ReleaseAfterFork() {
+    if (Writer* const held = std::exchange(heldForFork, nullptr)) held->mutex.unlock();
+}
+
 struct GameSide {
     Step thisFrame;
     std::vector<Callback<>> preparations;
@@ -208,6 +226,8 @@ void Start(const fs::path& folder) {
         game = {};
     }
     Recover(folder);
+    static const bool forksHandled = pthread_atfork(HoldForFork, ReleaseAfterFork, ReleaseAfterFork) == 0;
+    if (!forksHandled) Log::Warning("A copy of the game made by a fork may stop when it saves");
     if (!Live()) {
         writer = new Writer;
         writerProcess = getpid();
