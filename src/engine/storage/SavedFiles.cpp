@@ -64,7 +64,11 @@ std::string FinishStep(const fs::path& folder, pid_t owner) {
 /// What went wrong, or empty.
 std::string WriteStep(const Step& step) {
     std::vector<std::pair<fs::path, std::string>> contents;
-    for (const auto& [file, content] : step) contents.emplace_back(file, content());
+    try {
+        for (const auto& [file, content] : step) contents.emplace_back(file, content());
+    } catch (const std::exception& error) {
+        return fmt::format("{} could not be made: {}", step.begin()->first.native(), error.what());
+    }
     const fs::path folder = contents.front().first.parent_path();
     // A step that this process could not finish comes first, or it would later overwrite this one.
     if (std::string failure = FinishStep(folder, getpid()); !failure.empty()) return failure;
