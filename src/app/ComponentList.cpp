@@ -145,6 +145,7 @@
 #include "screens/common/LoadingCanvasController.h"
 #include "screens/common/NotchAdjustments.h"
 #include "screens/common/PopUpPanelAnimator.h"
+#include "screens/common/SavingFailureNotice.h"
 #include "screens/common/SmallPanelBehavior.h"
 #include "screens/common/UI_FoldoutPanel.h"
 #include "screens/common/UI_RotatingElement.h"
@@ -356,6 +357,7 @@ void RegisterGameComponents() {
 
     // Shared screen parts
     Add<LoadingCanvasController>();
+    Add<SavingFailureNotice>();
     Add<CanvasPanelAnimation>();
     Add<PopUpPanelAnimator>();
     Add<SmallPanelBehavior>();

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SavedFiles.h"
 #include "engine/ui/LayoutRule.h"
 
 namespace gridlash {
@@ -19,6 +20,8 @@ Engine::Engine(std::vector<std::filesystem::path> assetFolders) : physics(std::m
 }
 
 Engine::~Engine() {
+    // What was asked for in the last frame, while those who asked still exist.
+    SavedFiles::Flush();
     DropPendingActions();
     RunningRoutine::DropAll();
     Tweens::DropAll();
@@ -28,6 +31,7 @@ Engine::~Engine() {
 void Engine::Update(double realSeconds) {
     Time::Advance(realSeconds);
     Input::BeginFrame();
+    SavedFiles::BeginFrame();
     WebRequest::PollAll();
     RunDueActions();
     Scene::StartNewComponents();
@@ -47,6 +51,7 @@ void Engine::Update(double realSeconds) {
     Scene::DestroyDoomed();
     Scene::StartNewComponents();
     LayoutRule::ApplyAll();
+    SavedFiles::EndFrame();
 }
 
 void Engine::RunPhysicsSteps() {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SavedFiles.h"
 #include "platform/Journal.h"
 #include "platform/Settings.h"
 
@@ -54,6 +55,7 @@ void Start(const Setup& setup) {
     fs::create_directories(current.dataFolder, error);
     if (error)
         throw FatalError("cannot make the folder {}: {}", current.dataFolder.string(), error.message());
+    SavedFiles::Start(current.dataFolder);
 
     platform = Settings::Get<RuntimePlatform>("platform");
     Screen::SetNotch(Settings::Get<float>("notch"));

@@ -2,6 +2,7 @@
 
 #include "collections/achievements/AchievementsManager.h"
 #include "engine/storage/DES.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/profile/UserPreferences.h"
 #include "support/GameTest.h"
 
@@ -22,7 +23,10 @@ protected:
     }
     static float Value(std::string_view key) { return RecordOf(key).completionValue; }
     static void Unlock(std::string_view key) { Manager().UnlockAchievement(Id(key)); }
-    static PlayerData Saved() { return UserPreferences::instance()->LoadFromFile(); }
+    static PlayerData Saved() {
+        SavedFiles::Flush();
+        return UserPreferences::instance()->LoadFromFile();
+    }
 
     /// Puts a profile into the data folder, before the launch.
     void StoreProfile(std::string_view json) {

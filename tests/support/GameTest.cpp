@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "frame/profile/UserPreferences.h"
+#include "engine/storage/SavedFiles.h"
 #include "platform/Journal.h"
 
 namespace gridlash {
@@ -44,6 +45,8 @@ void GameTest::AddAsset(const std::string& file, std::string_view content) {
 }
 
 DriveResult GameTest::Drive(std::string_view script, const std::string& arguments) {
+    // What this process has saved is there for the other one.
+    SavedFiles::Flush();
     WriteTestFile(scratch.Path() / "script", script);
     std::string command =
         fmt::format("cd '{}' && '{}/gridlash-drive' --data-dir '{}' {}", scratch.Path().string(),

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <set>
@@ -6,19 +7,28 @@
 #include <unistd.h>
 
 #include "engine/storage/DES.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
 #include "support/GameTest.h"
 
 namespace {
 
-/// Counts down the file operations; the one that reaches zero fails.
-int operationsUntilFailure = -1;
+/// Counts down the file operations; the one that reaches zero fails. The game writes on a thread of its own.
+std::atomic<int> operationsUntilFailure = -1;
+
+/// Nothing can be written, renamed or created, as in a folder on a read-only disk.
+std::atomic<bool> readOnly = false;
 
 bool FailsNow() {
     if (operationsUntilFailure < 0 || operationsUntilFailure-- > 0) return false;
     errno = EIO;
     return true;
+}
+
+bool Refused() {
+    if (readOnly) errno = EROFS;
+    return readOnly;
 }
 
 }  // namespace
@@ -32,6 +42,7 @@ int __real_fdatasync(int);
 int __real_rename(const char*, const char*);
 
 std::FILE* __wrap_fopen(const char* path, const char* mode) {
+    if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos && Refused()) return nullptr;
     return FailsNow() ? nullptr : __real_fopen(path, mode);
 }
 
@@ -48,7 +59,7 @@ int __wrap_fdatasync(int file) {
     return FailsNow() ? -1 : __real_fdatasync(file);
 }
 int __wrap_rename(const char* from, const char* to) {
-    return FailsNow() ? -1 : __real_rename(from, to);
+    return FailsNow() || Refused() ? -1 : __real_rename(from, to);
 }
 }
 
@@ -67,18 +78,16 @@ protected:
         return Json::Parse(DES::DecryptFromBase64(ReadWholeFile(options.dataFolder / file), key));
     }
 
-    /// Launches, earns and saves in a process of its own. False when it got by with fewer operations.
-    bool PlayWithFailureAfter(int operations) {
+    /// Launches and plays in a process of its own. False when it got by with fewer operations.
+    bool PlayWithFailureAfter(int operations, const std::function<void()>& play) {
         std::fflush(nullptr);
         if (fork() == 0) {
             operationsUntilFailure = operations;
             try {
                 Launch();
-                UserPreferences::instance()->playerData.money += 100;
-                UserPreferences::instance()->Save();
-                GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
+                play();
             } catch (const FatalError&) {
-                // Stopping is the right answer to a file that cannot be read.
+                // Stopping is the right answer to content that cannot be read.
             }
             _exit(operationsUntilFailure < 0 ? 0 : 1);
         }
@@ -87,24 +96,85 @@ protected:
         EXPECT_TRUE(WIFEXITED(status)) << "crashed after " << operations << " operations";
         return status == 0;
     }
+
+    /// The money and the first level's stars on the disk after the next launch, for each operation that can
+    /// fail.
+    std::set<std::pair<std::int64_t, std::int64_t>> Outcomes(const std::function<void()>& play) {
+        options.settings = {fmt::format("profileKey={}", key), fmt::format("progressKey={}", key)};
+        std::set<std::pair<std::int64_t, std::int64_t>> outcomes;
+        bool failed = true;
+        for (int operations = 0; failed; ++operations) {
+            std::filesystem::remove_all(options.dataFolder);
+            Store("userPreferences.dat", R"({"money": 1234})");
+            Store("pgrs_1.bin",
+                  R"({"LevelsCompleted": [{"absoluteLevelId": 1, "levelScore": 2, "isLocked": false}]})");
+            failed = PlayWithFailureAfter(operations, play);
+            SavedFiles::Recover(options.dataFolder);
+            outcomes.emplace(
+                Stored("userPreferences.dat")["money"].AsInteger(),
+                Stored("pgrs_1.bin")["LevelsCompleted"].AsList().front().Find("levelScore")->AsInteger());
+        }
+        return outcomes;
+    }
 };
 
+void Earn() {
+    UserPreferences::instance()->playerData.money += 100;
+    UserPreferences::instance()->Save();
+}
+
+void Record() {
+    GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
+}
+
+using testing::ElementsAre;
+using testing::Pair;
+
 TEST_F(FailingDiskTest, WhicheverOperationFailsEachSaveIsTheOldOneOrTheNew) {
-    options.settings = {fmt::format("profileKey={}", key), fmt::format("progressKey={}", key)};
-    std::set<std::pair<std::int64_t, std::int64_t>> outcomes;
-    bool failed = true;
-    for (int operations = 0; failed; ++operations) {
-        std::filesystem::remove_all(options.dataFolder);
-        Store("userPreferences.dat", R"({"money": 1234})");
-        Store("pgrs_1.bin",
-              R"({"LevelsCompleted": [{"absoluteLevelId": 1, "levelScore": 2, "isLocked": false}]})");
-        failed = PlayWithFailureAfter(operations);
-        outcomes.emplace(
-            Stored("userPreferences.dat")["money"].AsInteger(),
-            Stored("pgrs_1.bin")["LevelsCompleted"].AsList().front().Find("levelScore")->AsInteger());
-    }
-    using testing::Pair;
-    EXPECT_THAT(outcomes, testing::ElementsAre(Pair(1234, 2), Pair(1234, 3), Pair(1334, 2), Pair(1334, 3)));
+    // A failed save is tried again with the next one, so the profile never lags behind the progress.
+    EXPECT_THAT(Outcomes([] {
+                    Earn();
+                    SavedFiles::Flush();
+                    Record();
+                    SavedFiles::Flush();
+                }),
+                ElementsAre(Pair(1234, 2), Pair(1334, 2), Pair(1334, 3)));
+}
+
+TEST_F(FailingDiskTest, WhatIsSavedInOneFrameIsSavedWholeOrNotAtAll) {
+    EXPECT_THAT(Outcomes([] {
+                    Earn();
+                    Record();
+                    SavedFiles::Flush();
+                }),
+                ElementsAre(Pair(1234, 2), Pair(1334, 3)));
+}
+
+TEST_F(FailingDiskTest, ADamagedFileInAReadOnlyFolderIsLeftAloneAndThePlayerTold) {
+    const std::filesystem::path profile = options.dataFolder / "userPreferences.dat";
+    WriteTestFile(profile, "damaged");
+    readOnly = true;
+    Launch();
+    Play("tap AgreeButton\nuntil Notice\nlevel Standard 1\nwait 1");
+
+    EXPECT_EQ(ReadWholeFile(profile), "damaged");
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("cannot be moved aside")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(options.dataFolder), {}), 1);
+}
+
+TEST_F(FailingDiskTest, AProfileWithADamagedValueInAReadOnlyFolderKeepsTheRest) {
+    const std::filesystem::path profile = options.dataFolder / "userPreferences.dat";
+    const std::string bytes =
+        DES::EncryptToBase64(R"({"money":4321,"gems":"lots","RODOAccepted":true})", "TestKey1");
+    options.settings.emplace_back("profileKey=TestKey1");
+    WriteTestFile(profile, bytes);
+    readOnly = true;
+    Launch();
+    Play("until Notice\nwait 1");
+
+    EXPECT_EQ(UserPreferences::instance()->playerData.money, 4321);
+    EXPECT_TRUE(UserPreferences::instance()->playerData.RODOAccepted);
+    EXPECT_EQ(ReadWholeFile(profile), bytes);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ double Percentile(std::vector<double> samples, double percent) {
 Driver& Game() {
     struct Launched {
         Launched() {
+            // The frames are timed as the game has them, with the disk's work on its own thread.
+            driver.waitForSaves = false;
             driver.WaitForLaunch();
             // The sign-in's answer gives the profile a record for every achievement.
             driver.Wait(1);

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/storage/DES.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/profile/UserPreferences.h"
 #include "platform/Device.h"
 #include "platform/Window.h"
@@ -24,6 +25,8 @@ double Sum(const std::vector<double>& samples) {
 struct LevelTimes {
     std::filesystem::path script;
     std::vector<double> frames;
+    /// Profile and progress files written while it was played.
+    int saves = 0;
 
     double MeanFrame() const { return Sum(frames) / static_cast<double>(frames.size()); }
     std::string Name() const {
@@ -35,7 +38,12 @@ struct LevelTimes {
 const std::vector<LevelTimes>& AllLevelTimes() {
     static const std::vector<LevelTimes> times = [] {
         std::vector<LevelTimes> measured;
-        for (const auto& script : LevelScripts()) measured.push_back({script, Replay(script)});
+        for (const auto& script : LevelScripts()) {
+            const int savesBefore = SavedFiles::WrittenCount();
+            std::vector<double> frames = Replay(script);
+            SavedFiles::Flush();
+            measured.push_back({script, std::move(frames), SavedFiles::WrittenCount() - savesBefore});
+        }
         std::ranges::sort(measured, std::greater(), &LevelTimes::MeanFrame);
         return measured;
     }();
@@ -56,6 +64,11 @@ void FramesWithoutDrawing(benchmark::State& state) {
     state.counters["all_p99_ms"] = Percentile(all, 99);
     state.counters["all_worst_ms"] = Percentile(all, 100);
     state.counters["all_times_real_time"] = frameMilliseconds * static_cast<double>(all.size()) / Sum(all);
+    state.counters["busiest_saves"] = busiest.saves;
+    double saves = 0;
+    for (const LevelTimes& level : AllLevelTimes()) saves += level.saves;
+    state.counters["saves_per_level_mean"] = saves / static_cast<double>(AllLevelTimes().size());
+    state.counters["saves_per_level_max"] = std::ranges::max(AllLevelTimes(), {}, &LevelTimes::saves).saves;
 }
 
 void RestartingALevel(benchmark::State& state) {
@@ -84,7 +97,7 @@ void SavingTheProfile(benchmark::State& state) {
     std::vector<double> bare;
     for (auto _ : state) {
         auto start = Clock::now();
-        preferences.Save();
+        preferences.SaveNow();
         saves.push_back(MillisecondsSince(start));
 
         start = Clock::now();

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameplayeHelper.h"
 #include "platform/Device.h"
 #include "screens/level/LevelInfoPanel.h"
@@ -114,6 +115,7 @@ void Driver::RunFrames(int count) {
         WebRequest::FinishAll();
         app.Update(1.0 / framesPerSecond);
         app.FinishFrame();
+        if (waitForSaves) SavedFiles::WaitForWriting();
         FrameEnded();
     }
 }

@@ -51,6 +51,10 @@ public:
 
     Signal<> FrameEnded;
 
+    /// Each frame ends once what it saved is on the disk, so that a script finds the same files every time.
+    /// Off, the frames are timed as the game has them.
+    bool waitForSaves = true;
+
 private:
     void RunLine(ScriptLine& line);
     void WaitForTarget(ScriptLine& line, bool present);

@@ -5,6 +5,7 @@
 #include "frame/core/GameActions.h"
 #include "frame/language/LanguageController.h"
 #include "frame/profile/PlayerCurrency.h"
+#include "frame/profile/UserPreferences.h"
 
 namespace gridlash {
 
@@ -70,6 +71,7 @@ void UI_AchievementElementController::OnRewardClaim() {
     PlayerCurrency::AddMoney(achievementDefinition->coinsReward);
     GameActions::OnAchievementRevelead();
     AchievementsManager::instance()->SaveProgress(true);
+    UserPreferences::instance()->SaveNow();
 
     StartRoutine(PlayClaim(panel));
 }

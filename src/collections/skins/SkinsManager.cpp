@@ -55,7 +55,8 @@ void SkinsManager::UnlockSkin(SkinData& skinData, bool save) {
         Profile().unlockedSkinsIds.push_back(skinData.id);
         GameActions::OnSkinUnlocked(skinData);
     }
-    if (save) UserPreferences::instance()->Save();
+    // Bought, drawn or claimed: the skin is on the disk before it is shown.
+    if (save) UserPreferences::instance()->SaveNow();
 }
 
 void SkinsManager::EquipSkin(SkinData& skinData) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,21 @@ using Stream = std::unique_ptr<std::FILE, StreamCloser>;
 bool WriteToDisk(std::FILE* stream, std::string_view content) {
     if (!content.empty() && std::fwrite(content.data(), content.size(), 1, stream) != 1) return false;
     return std::fflush(stream) == 0 && fdatasync(fileno(stream)) == 0;
+}
+
+/// False, with errno telling why, when it fails.
+bool WriteFileSynced(const fs::path& file, std::string_view content) {
+    Stream stream(std::fopen(file.c_str(), "wbe"));
+    if (!stream) return false;
+    const bool written = WriteToDisk(stream.get(), content);
+    const int error = errno;
+    stream.reset();
+    errno = error;
+    return written;
+}
+
+std::string Failure(const fs::path& file, std::string_view doing) {
+    return fmt::format("{} could not be {}: {}", file.native(), doing, std::strerror(errno));
 }
 
 }  // namespace
@@ -61,16 +77,33 @@ bool MakeFolder(const fs::path& folder) {
     return !error;
 }
 
-bool Write(const fs::path& file, std::string_view content) {
+std::string WriteSynced(const fs::path& file, std::string_view content) {
+    return WriteFileSynced(file, content) ? "" : Failure(file, "written");
+}
+
+std::string SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return synced ? "" : Failure(folder, "synced");
+}
+
+std::string Replace(const fs::path& file, std::string_view content) {
     // Named after the process, so that two running games never share a draft.
     const std::string draft = fmt::format("{}.{}.tmp", file.native(), getpid());
-    const Stream stream(std::fopen(draft.c_str(), "wbe"));
-    if (stream && WriteToDisk(stream.get(), content) && std::rename(draft.c_str(), file.c_str()) == 0) {
-        return true;
+    if (!WriteFileSynced(draft, content) || std::rename(draft.c_str(), file.c_str()) != 0) {
+        std::string failure = Failure(file, "written");
+        unlink(draft.c_str());
+        return failure;
     }
-    Log::Error("{} could not be written: {}", file.native(), std::strerror(errno));
-    unlink(draft.c_str());
-    return false;
+    // Without this a power cut could bring the old file back.
+    return SyncFolder(file.parent_path());
+}
+
+bool Write(const fs::path& file, std::string_view content) {
+    const std::string failure = Replace(file, content);
+    if (!failure.empty()) Log::Error("{}", failure);
+    return failure.empty();
 }
 
 void SetAside(const fs::path& file, std::string_view reason) {

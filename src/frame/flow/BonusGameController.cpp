@@ -1,6 +1,7 @@
 #include "frame/flow/BonusGameController.h"
 
 #include "engine/core/Saturating.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/flow/BonusLevelsLibrary.h"
@@ -61,6 +62,7 @@ void BonusGameController::RequestEndLevel() {
 
 Routine BonusGameController::Celebrate() {
     co_await Seconds(secondsBeforeWinPanel);
+    SavedFiles::Flush();
     co_await Gone(winPanelPrefab.Create());
     LoadingCanvasController::LoadScene("GameRoom");
     AudioController::instance()->Play("snd_win");

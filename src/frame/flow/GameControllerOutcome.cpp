@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Saturating.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/GameData.h"
@@ -79,11 +80,14 @@ Routine GameController::WinGameByGoal() {
 Routine GameController::ShowWinPanel() {
     const int initialStars = GameProgress::instance()->AcquiredStarsCount();
     const int stars = std::clamp(BulletsLeft(), 1, maxLevelStars);
+    // Paid and recorded in one frame, so the profile and the progress are saved together.
     const int moneyGain = PayForWin(stars);
     RecordCompletion(stars);
 
     co_await Seconds(secondsBeforeEndPanel);
     co_await Gone(ModeUnlockedFactory->SpawnPanelIfGameModeUnlocked(initialStars, stars));
+    // What the panel shows is on the disk before it opens.
+    SavedFiles::Flush();
     CreateWinPanel(*endPanelsFactory, stars, moneyGain);
     AudioController::instance()->Play("snd_win");
     GameActions::OnLevelFinished(gameData, BulletsLeft(), stars);
@@ -168,6 +172,7 @@ void GameController::OnThreeStarsGain() {
     const int moneyGain = GameplayeHelper::GetWonMoney(0, maxLevelStars);
     PlayerCurrency::AddMoney(moneyGain);
     RecordCompletion(maxLevelStars);
+    UserPreferences::instance()->SaveNow();
     CreateWinPanel(*endPanelsFactory, maxLevelStars, moneyGain);
 }
 

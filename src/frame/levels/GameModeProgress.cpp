@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/levels/LevelData.h"
 #include "frame/profile/EncryptedFile.h"
 #include "services/analytics/AnalyticsController.h"
@@ -13,7 +14,13 @@ GameModeProgress GameModeProgress::Build(GameMode mode) {
     GameModeProgress progress;
     progress.gameMode = mode;
     if (progress.IsProgressSerialized()) {
-        progress.LoadProgress();
+        try {
+            progress.LoadProgress();
+        } catch (const FileError& error) {
+            // The mode starts afresh, and nothing is saved over the file.
+            SavedFiles::Stop(error.what());
+            progress.CreateDefaultProgress();
+        }
     } else {
         progress.CreateDefaultProgress();
     }
@@ -85,10 +92,7 @@ void GameModeProgress::LoadProgress() {
             levelsCompleted.assign(saved.LevelsCompleted->begin(), saved.LevelsCompleted->end());
         // No level has such an id: a record whose id could not be read, say.
         std::erase_if(levelsCompleted, [](const LevelProgress& level) { return level.absoluteLevelId < 1; });
-        if (!replaced.empty()) {
-            Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), DescribeMended(replaced));
-            SaveProgress();
-        }
+        if (!replaced.empty()) KeepMended(DescribeMended(replaced));
     } catch (const ContentError& error) {
         Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), error.what());
         CreateDefaultProgress();
@@ -99,6 +103,16 @@ void GameModeProgress::LoadProgress() {
     // Whatever the file lacks, the game can be started.
     LevelProgress& first = GetLevelStatus(1);
     if (gameMode == GameMode::Standard) first.setUnlocked();
+}
+
+// Where the folder cannot be written, the mode goes on with what could be read and saves nothing.
+void GameModeProgress::KeepMended(const std::string& damage) {
+    try {
+        Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), damage);
+        SaveProgress();
+    } catch (const FileError& error) {
+        SavedFiles::Stop(error.what());
+    }
 }
 
 void GameModeProgress::CreateDefaultProgress() {

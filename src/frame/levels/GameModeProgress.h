@@ -15,7 +15,8 @@ public:
     static constexpr auto RAW_PROGRESS_FILE = "pgrs_";
     static constexpr auto PROGRESS_FILE_EXTENSION = ".bin";
 
-    /// Loads the mode's file, or creates it.
+    /// Loads the mode's file, or creates it. One that cannot be read gives a fresh mode, and nothing is
+    /// saved.
     static GameModeProgress Build(GameMode mode);
 
     /// A level that has no record yet gets a locked one. Records stay where they are as others are added.
@@ -41,6 +42,9 @@ public:
     void SaveProgress() const;
 
 private:
+    /// Sets the damaged file aside and writes the mended progress in its place.
+    void KeepMended(const std::string& damage);
+
     GameMode gameMode = GameMode::Non;
     std::deque<LevelProgress> levelsCompleted;
 };

@@ -24,8 +24,15 @@ std::string ReadFile(const std::string& fileName) {
     return text ? DES::DecryptFromBase64(*text, KEY()) : "";
 }
 
-bool WriteFile(const std::string& fileName, const std::string& content) {
-    return Files::Write(GetPath(fileName), DES::EncryptToBase64(content, KEY()));
+void WriteFile(const std::string& fileName, const std::string& content) {
+    SavedFiles::Write(GetPath(fileName),
+                      [content, key = KEY()] { return DES::EncryptToBase64(content, key); });
+}
+
+SavedFiles::Content Encrypted(Json record, std::string key) {
+    return [record = std::move(record), key = std::move(key)] {
+        return DES::EncryptToBase64(record.Dump(), key);
+    };
 }
 
 }  // namespace gridlash::EncryptedFile

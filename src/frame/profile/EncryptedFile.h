@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Json.h"
+#include "engine/storage/SavedFiles.h"
+
 /// Encrypted text files in the data folder.
 namespace gridlash::EncryptedFile {
 
@@ -18,7 +21,10 @@ bool FileExists(const std::string& fileName);
 /// Empty when the file is missing. A damaged file is a ContentError, an unreadable one a FileError.
 std::string ReadFile(const std::string& fileName);
 
-/// A failure is logged and leaves the old file.
-bool WriteFile(const std::string& fileName, const std::string& content);
+/// Written at the end of the frame, with whatever else is saved in it.
+void WriteFile(const std::string& fileName, const std::string& content);
+
+/// The form of both kinds of saved file, made on the writing thread.
+SavedFiles::Content Encrypted(Json record, std::string key);
 
 }  // namespace gridlash::EncryptedFile

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DES.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/core/GameActions.h"
+#include "frame/profile/EncryptedFile.h"
 #include "frame/profile/KeySetting.h"
 #include "platform/Device.h"
 
@@ -41,7 +43,7 @@ std::string UserPreferences::DESKey() {
 }
 
 void UserPreferences::OnStart() {
-    if (!initialized) playerData = LoadFromFile();
+    if (!initialized) playerData = LoadFromFileOrAfresh();
 }
 
 Routine UserPreferences::InitializePlayerData() {
@@ -54,7 +56,7 @@ Routine UserPreferences::Load() {
     loadingCompleted = false;
     waitingForCloud = true;
 
-    PlayerData local = LoadFromFile();
+    PlayerData local = LoadFromFileOrAfresh();
     if (!remoteData || local.totalPlayTime > remoteData->totalPlayTime) {
         Log::Info("[LOAD GAME] Loaded local data");
         playerData = std::move(local);
@@ -72,11 +74,7 @@ PlayerData UserPreferences::LoadFromFile() const {
         try {
             std::vector<std::string> replaced;
             PlayerData profile = ParseRecord<PlayerData>(DES::DecryptFromBase64(*text, DESKey()), &replaced);
-            if (!replaced.empty()) {
-                // The mended profile takes the file's place, or the next load would mend it again.
-                Files::SetAside(ProfilePath(), DescribeMended(replaced));
-                SaveLocal(Encrypted(profile));
-            }
+            if (!replaced.empty()) KeepMended(profile, DescribeMended(replaced));
             return profile;
         } catch (const ContentError& error) {
             Files::SetAside(ProfilePath(), error.what());
@@ -86,9 +84,40 @@ PlayerData UserPreferences::LoadFromFile() const {
     return {};
 }
 
+// The mended profile takes the file's place, or the next load would mend it again. Where the folder cannot
+// be written, the game goes on with the mended profile and saves nothing.
+void UserPreferences::KeepMended(const PlayerData& profile, const std::string& damage) const {
+    try {
+        Files::SetAside(ProfilePath(), damage);
+        SaveLocal(ToJson(profile));
+    } catch (const FileError& error) {
+        SavedFiles::Stop(error.what());
+    }
+}
+
+PlayerData UserPreferences::LoadFromFileOrAfresh() const {
+    // What was saved before is in the file, even when the end of the frame has not come yet.
+    SavedFiles::Flush();
+    try {
+        return LoadFromFile();
+    } catch (const FileError& error) {
+        SavedFiles::Stop(error.what());
+        return {};
+    }
+}
+
 void UserPreferences::Save() {
+    SavedFiles::PrepareAtEndOfFrame({this, &UserPreferences::WriteProfile});
+}
+
+void UserPreferences::SaveNow() {
+    Save();
+    SavedFiles::Flush();
+}
+
+void UserPreferences::WriteProfile() {
     UpdateDateOfPlayerDataSave();
-    SaveLocal(GetEncryptedPlayerData());
+    SaveLocal(ToJson(playerData));
 }
 
 std::string UserPreferences::GetEncryptedPlayerData() const {
@@ -103,8 +132,8 @@ void UserPreferences::UpdateDateOfPlayerDataSave() {
     playerData.saveDate = LocalTimeAsText();
 }
 
-void UserPreferences::SaveLocal(const std::string& data) const {
-    Files::Write(ProfilePath(), data);
+void UserPreferences::SaveLocal(Json record) const {
+    SavedFiles::Write(ProfilePath(), EncryptedFile::Encrypted(std::move(record), DESKey()));
 }
 
 void UserPreferences::TestSave() {

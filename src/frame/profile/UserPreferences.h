@@ -11,7 +11,8 @@
 namespace gridlash {
 
 /// Holds the player's profile, keeps it in its file and counts the play time. Whoever changes the profile
-/// calls `Save`; nothing is saved by itself.
+/// calls `Save`; nothing is saved by itself. The file is written once at the end of a frame in which anything
+/// asked for it; `SaveNow` is for what the player is about to be shown.
 class UserPreferences : public Singleton<UserPreferences> {
 public:
     static constexpr auto userPreferencesFile = "/userPreferences.dat";
@@ -36,6 +37,8 @@ public:
     PlayerData LoadFromFile() const;
 
     void Save();
+    /// `Save`, and waits until the profile and whatever else this frame saved are on the disk.
+    void SaveNow();
     std::string GetEncryptedPlayerData() const;
 
     /// Fetches the cloud's profile for the next `Load`.
@@ -52,8 +55,16 @@ private:
 
     /// The text of a profile file.
     static std::string Encrypted(const PlayerData& profile);
+    /// A file that cannot be read gives a new profile, and stops saving so that the file stays as it is.
+    PlayerData LoadFromFileOrAfresh() const;
+    /// Sets the damaged file aside and writes the mended profile in its place.
+    void KeepMended(const PlayerData& profile, const std::string& damage) const;
+
     void UpdateDateOfPlayerDataSave();
-    void SaveLocal(const std::string& data) const;
+    /// At the end of the frame.
+    void WriteProfile();
+    /// Hands the profile over; it is written out as text on the writing thread.
+    void SaveLocal(Json record) const;
 
     bool HaveSaveRemotePermission() const;
     void SaveRemotePreferencessData(const std::string& data);

@@ -56,7 +56,7 @@ void CoinsForAdsButtonController::OnButtonPressed() {
     UserPreferences& preferences = *UserPreferences::instance();
     PlayerCurrency::AddMoney(CurrentPrize());
     SaturatingIncrement(preferences.playerData.coinsAdsWatched);
-    preferences.Save();
+    preferences.SaveNow();
     RefreshLabel();
 }
 

@@ -1,6 +1,7 @@
 #include "collections/loot_boxes/LootBoxesLoader.h"
 #include "collections/loot_boxes/LootBoxesManager.h"
 #include "collections/skins/SkinsManager.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/profile/UserPreferences.h"
 #include "support/GameTest.h"
 
@@ -56,6 +57,7 @@ TEST_F(LootBoxesTest, ANamedSkinPrizeMustBeInTheCatalogue) {
 TEST_F(LootBoxesTest, ChestsTakeTheFirstFreeSlotAndAreSaved) {
     LootBoxesManager& manager = *LootBoxesManager::instance();
     const auto savedSlots = [] {
+        SavedFiles::Flush();
         const PlayerData saved = UserPreferences::instance()->LoadFromFile();
         std::vector<int> slots;
         for (const auto& chest : saved.lootBoxesInInventory.lootBoxes) slots.push_back(chest->slotId);

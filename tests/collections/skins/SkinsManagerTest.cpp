@@ -1,5 +1,6 @@
 #include "collections/skins/SetData.h"
 #include "collections/skins/SkinsManager.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/core/GameActions.h"
 #include "frame/profile/UserPreferences.h"
 #include "support/GameTest.h"
@@ -61,6 +62,7 @@ TEST_F(SkinsManagerTest, ABoughtSkinIsPaidOnceListedOnceAndWornAfterARelaunch) {
     EXPECT_FALSE(other.isUnlocked);
     EXPECT_EQ(unlocks, 1);
 
+    SavedFiles::Flush();
     const PlayerData saved = UserPreferences::instance()->LoadFromFile();
     EXPECT_EQ(saved.money, 0);
     EXPECT_THAT(saved.unlockedSkinsIds, testing::ElementsAre("Hair_gold"));

@@ -8,6 +8,7 @@
 #include "gameplay/ragdolls/HealthPack.h"
 #include "gameplay/shots/GrenadeBehaviour.h"
 #include "screens/end_panels/UI_WinPanel.h"
+#include "support/FileSizeLimit.h"
 #include "support/LevelFlowTest.h"
 
 namespace gridlash {
@@ -58,6 +59,31 @@ TEST_F(LevelOutcome, StarsAreTheShotsLeftAndOnlyNewOnesPay) {
     }
     EXPECT_FALSE(Saved(2).isLocked);
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(LevelOutcome, ANearlyFullDiskIsToldOnceAndTheWinIsSavedWholeOnceThereIsRoom) {
+    LaunchWithAdverts();
+    const int moneyBefore = SavedProfile().money;
+    {
+        // Room for a progress file, but not for the profile.
+        const FileSizeLimit nearlyFullDisk(4000);
+        Win(1);
+        Play("until Notice");
+        EXPECT_EQ(std::ranges::count_if(errors,
+                                        [](const std::string& line) {
+                                            return line.find("saving will be tried again") != line.npos;
+                                        }),
+                  1);
+        EXPECT_EQ(Saved(1).levelScore, 0);
+        EXPECT_EQ(SavedProfile().money, moneyBefore);
+    }
+    // The next change saves what failed with it.
+    Profile().vibration = false;
+    UserPreferences::instance()->Save();
+    Wait(0.1);
+    EXPECT_TRUE(Logged("Saving works again"));
+    EXPECT_EQ(Saved(1).levelScore, 3);
+    EXPECT_EQ(SavedProfile().money, moneyBefore + 300);
 }
 
 TEST_F(LevelOutcome, CoinsAndStarsAreThereAfterARelaunch) {
@@ -165,6 +191,34 @@ TEST_F(LevelOutcome, AnAdvertBuysThreeStars) {
     EXPECT_EQ(Saved(1).levelScore, 3);
     EXPECT_EQ(SavedProfile().money, 900);
     EXPECT_EQ(SavedProfile().completedGamesNumber, 2);
+}
+
+TEST_F(LevelOutcome, WhatAPanelShowsIsOnTheDiskBeforeItOpens) {
+    LaunchWithAdverts();
+    // As in the game: nobody waits for the disk at the end of a frame.
+    driver->waitForSaves = false;
+    const int moneyBefore = SavedProfile().money;
+    Handle<UI_WinPanel> panel;
+    /// The stars and the coins on the disk in the frame in which a new panel opens.
+    const auto panelOpens = [&] {
+        std::vector<int> onDisk;
+        const auto check = [&] {
+            UI_WinPanel* shown = Scene::Find<UI_WinPanel>();
+            if (!shown || shown == panel.Get()) return false;
+            panel = shown;
+            onDisk = {Saved(1).levelScore, SavedProfile().money - moneyBefore};
+            return true;
+        };
+        EXPECT_TRUE(driver->WaitFor(check, 10));
+        return onDisk;
+    };
+    driver->OpenLevel(GameMode::Standard, 1);
+    Miss(2);
+    Hit();
+    EXPECT_THAT(panelOpens(), ElementsAre(1, 100));
+
+    Play("tap UI_WinPanel.RequestThreeStars");
+    EXPECT_THAT(panelOpens(), ElementsAre(3, 400));
 }
 
 TEST_F(LevelOutcome, TheAdvertBetweenLevelsHoldsTheGameAndBuysNothing) {

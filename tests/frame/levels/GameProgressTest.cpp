@@ -1,3 +1,4 @@
+#include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/EncryptedFile.h"
 #include "support/GameTest.h"
@@ -15,6 +16,7 @@ TEST_F(GameProgressTest, KeepsTheBestScoreAndReportsEachLevelOnce) {
     progress.SetProgress(GameMode::Standard, 1, 3);
     progress.SetProgress(GameMode::Standard, 1, 2);
     progress.SetProgress(GameMode::Puzzle, 20, 2);
+    SavedFiles::Flush();
 
     EXPECT_EQ(progress.AcquiredStarsCount(), 5);
     EXPECT_EQ(JournalCount("analytics progression Complete Standard 1 1"), 1);
@@ -31,6 +33,7 @@ TEST_F(GameProgressTest, TheFurthestOpenLevelDoesNotDependOnTheOrderOfRecords) {
     EXPECT_EQ(hard.LastUnlockedLevel()->absoluteLevelId, 1);
 
     hard.Unlock();
+    SavedFiles::Flush();
     EXPECT_TRUE(GameModeProgress::Build(GameMode::Hard).IsUnlocked());
 
     hard.UnlockLevel(3);
@@ -43,6 +46,7 @@ TEST_F(GameProgressTest, AFileWithoutRecordsStillOpensTheFirstStandardLevel) {
     for (const char* json : {"{}", R"({"LevelsCompleted": []})"}) {
         EncryptedFile::WriteFile("pgrs_1.bin", json);
         EncryptedFile::WriteFile("pgrs_3.bin", json);
+        SavedFiles::Flush();
         EXPECT_TRUE(GameModeProgress::Build(GameMode::Standard).IsUnlocked()) << json;
         EXPECT_FALSE(GameModeProgress::Build(GameMode::Hard).IsUnlocked()) << json;
     }
@@ -50,6 +54,7 @@ TEST_F(GameProgressTest, AFileWithoutRecordsStillOpensTheFirstStandardLevel) {
 
 TEST_F(GameProgressTest, AModeThatCannotBePlayedTouchesNothing) {
     GameProgress::instance()->SetProgress(GameMode::Count, 1, 3);
+    SavedFiles::Flush();
 
     EXPECT_THAT(errors, testing::ElementsAre("GAME MODE PROGRESS NO INITIALIZED: Count"));
     EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 0);

@@ -98,7 +98,7 @@ TEST_F(CloudProfileTest, TheLongerPlayedProfileWinsAndATieGoesToTheCloud) {
     for (const auto& [localSeconds, money] :
          {std::pair{99, cloudMoney}, {100, cloudMoney}, {101, localMoney}}) {
         Profile() = {.money = localMoney, .totalPlayTime = SerializableTimeSpan(localSeconds)};
-        preferences->Save();
+        preferences->SaveNow();
         FetchAndLoad();
         EXPECT_EQ(Profile().money, money) << localSeconds;
     }
@@ -116,7 +116,7 @@ TEST_F(CloudProfileTest, SavesAtMostOnceAMinuteAndNotToTheFile) {
 
 TEST_F(CloudProfileTest, AnEmptyOrDamagedSnapshotIsIgnored) {
     Profile().money = 42;
-    preferences->Save();
+    preferences->SaveNow();
     FetchAndLoad();
     EXPECT_TRUE(Logged("[LOAD GAME] Loaded empty string - returning"));
 

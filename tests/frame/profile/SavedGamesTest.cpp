@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/DES.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameModeData.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/PlayerCurrency.h"
@@ -114,6 +115,7 @@ protected:
             WriteTestFile(file, bytes);
             errors.clear();
             load();
+            SavedFiles::Flush();
             EXPECT_THAT(errors, testing::ElementsAre(HasSubstr(
                                     fmt::format("{} is damaged ({}: ", file.filename().native(), place))))
                 << damaged;
@@ -156,7 +158,7 @@ TEST_F(SavedGamesTest, AProfileMadeWithOpensslIsLoadedAndSavedUnchanged) {
               639159120000000001);
 
     fs::remove(profileFile);
-    preferences.Save();
+    preferences.SaveNow();
     EXPECT_THAT(ReadWholeFile(profileFile), testing::MatchesRegex("[A-Za-z0-9+/]+=*"));
     EXPECT_EQ(OpenSsl("-d", profileKey, ReadWholeFile(profileFile)), fullProfile);
 }
@@ -165,6 +167,7 @@ TEST_F(SavedGamesTest, ProgressGoesThroughOpensslBothWays) {
     WriteTestFile(progressFile, OpenSsl("-e", progressKey, someProgress));
     StartWithoutLaunch();
     GameProgress::instance()->SetProgress(GameMode::Standard, 2, 3);
+    UserPreferences::instance()->SaveNow();
 
     EXPECT_EQ(OpenSsl("-d", progressKey, ReadWholeFile(progressFile)),
               R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false},)"
@@ -260,15 +263,26 @@ TEST_F(SavedGamesTest, AProfileOfAGreatManyKeysLoads) {
     EXPECT_EQ(UserPreferences::instance()->LoadFromFile().money, 1234);
 }
 
-TEST_F(SavedGamesTest, AnUnreadableFileStopsTheGameAndStaysInPlace) {
-    for (const fs::path& file : {profileFile, progressFile}) {
+TEST_F(SavedGamesTest, AnUnreadableFileIsLeftAloneAndThePlayerToldThatNothingIsSaved) {
+    const std::vector<std::pair<fs::path, std::function<void()>>> cases = {
+        {profileFile, [&] { fs::create_directory(profileFile); }},
+        {profileFile, [&] { fs::create_symlink("unplugged/card", profileFile); }},
         // Unlike a permission, this I/O error also holds for root.
-        fs::create_symlink("/proc/self/mem", file);
-        const DriveResult result = Drive("wait 3");
-        EXPECT_NE(result.status, 0);
+        {progressFile, [&] { fs::create_symlink("/proc/self/mem", progressFile); }},
+    };
+    for (const auto& [file, spoil] : cases) {
+        fs::remove_all(options.dataFolder);
+        fs::create_directories(options.dataFolder);
+        spoil();
+        const auto before = fs::symlink_status(file).type();
+
+        const DriveResult result = Drive("tap AgreeButton\nuntil Notice\nlevel Standard 1\nwait 1");
+        EXPECT_EQ(result.status, 0) << result.log;
         EXPECT_THAT(result.log, HasSubstr(file.native() + " cannot be read"));
-        EXPECT_TRUE(fs::is_symlink(file));
-        fs::remove(file);
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        for (const char* name : {"userPreferences.dat", "pgrs_1.bin", "pgrs_2.bin"}) {
+            EXPECT_TRUE(options.dataFolder / name == file || !fs::exists(options.dataFolder / name)) << name;
+        }
     }
 }
 
@@ -280,15 +294,22 @@ TEST_F(SavedGamesTest, AKeyOfTheWrongLengthStopsTheGameWithoutBlamingTheFile) {
     EXPECT_EQ(ReadWholeFile(progressFile), "anything");
 }
 
-TEST_F(SavedGamesTest, TheGameGoesOnWhenItCannotSave) {
+TEST_F(SavedGamesTest, TheGameGoesOnWhenItCannotSaveAndSavesAgainWhenItCan) {
     StartWithoutLaunch();
     fs::remove_all(options.dataFolder);
-    UserPreferences::instance()->Save();
-    GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
-
-    EXPECT_TRUE(Logged("userPreferences.dat could not be written"));
-    EXPECT_TRUE(Logged("pgrs_1.bin could not be written"));
+    for (int save = 0; save < 5; ++save) {
+        UserPreferences::instance()->Save();
+        GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
+        Wait(0.1);
+    }
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("could not be made")));
     EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 3);
+
+    fs::create_directories(options.dataFolder);
+    UserPreferences::instance()->Save();
+    Wait(0.1);
+    EXPECT_TRUE(Logged("Saving works again"));
+    EXPECT_EQ(GameModeProgress::Build(GameMode::Standard).GetStarsInMode(), 3);
 }
 
 TEST_F(SavedGamesTest, NoMutationOfASavedFileCrashesOrLosesIt) {

@@ -61,7 +61,7 @@ TEST_F(CrossPromotionTest, AsksTwiceWithTheLoadedProfilesRuns) {
     UserPreferences& preferences = *UserPreferences::instance();
     preferences.playerData.gameRuns = 12;
     preferences.playerData.RODOAccepted = true;
-    preferences.Save();
+    preferences.SaveNow();
     preferences.playerData = {};
     Wait(1);
     EXPECT_TRUE(server.Requests(endpoint).empty());

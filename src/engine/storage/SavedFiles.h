@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Signal.h"
+
+/// The files that keep the player's state, all in one folder. A frame never waits for the disk: what is
+/// handed over during a frame is written at its end, on a thread of its own, as one step. However the program
+/// ends, after the next `Start` each file holds what it was given in the same frame as the others, or what it
+/// held before. A step that fails is tried again with the next one, so no file falls behind the others.
+namespace gridlash::SavedFiles {
+
+/// Makes the file's bytes. It runs on the writing thread, so it must own all that it needs.
+using Content = std::function<std::string()>;
+
+/// Finishes or clears what an earlier run left half done in the folder, and starts the writing thread.
+void Start(const std::filesystem::path& folder);
+
+/// Calls `prepare` at the end of this frame, once however often it is asked: the way to save something that
+/// changes often. `prepare` hands its file over with `Write`.
+void PrepareAtEndOfFrame(Callback<> prepare);
+
+/// A later call for the same file replaces this one.
+void Write(const std::filesystem::path& file, Content content);
+
+/// Hands over this frame's files now and waits until the writing thread is done. False when something is not
+/// on the disk. For what the player is about to be shown.
+bool Flush();
+
+/// Waits until the writing thread has written what it was given, or failed to.
+void WaitForWriting();
+
+/// Nothing more is written in this run, because a file could not be read and must not be replaced.
+void Stop(std::string_view reason);
+
+/// Saving was stopped, or the last step failed.
+bool IsFailing();
+
+/// Raised, on the game's thread, when saving begins to fail.
+extern Signal<> StartedFailing;
+
+/// Files written since the program started.
+int WrittenCount();
+
+/// What `Start` does to the folder: completes a step that a kill cut short, and removes the drafts that no
+/// running game owns.
+void Recover(const std::filesystem::path& folder);
+
+/// Called by the engine at the start and at the end of each frame.
+void BeginFrame();
+void EndFrame();
+
+}  // namespace gridlash::SavedFiles
