@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -176,21 +177,17 @@ std::vector<double> ScrollThePicker(Window& window) {
     return frames;
 }
 
-/// The levels that cost the most without drawing: by mean, by worst frame and by crowd.
+/// The most crowded level of each mode: the same levels from run to run, unlike those that measured slowest.
 std::vector<std::filesystem::path> LevelsToDraw() {
-    constexpr std::size_t eachWay = 2;
-    std::vector<const LevelTimes*> levels;
-    for (const LevelTimes& level : AllLevelTimes()) levels.push_back(&level);
+    std::map<std::filesystem::path, const LevelTimes*> crowdedOfMode;
+    for (const LevelTimes& level : AllLevelTimes()) {
+        const LevelTimes*& crowded = crowdedOfMode[level.script.parent_path()];
+        if (!crowded ||
+            std::tie(level.colliders, crowded->script) > std::tie(crowded->colliders, level.script))
+            crowded = &level;
+    }
     std::vector<std::filesystem::path> chosen;
-    const auto choose = [&](auto figure) {
-        std::ranges::sort(levels, std::greater(), figure);
-        for (const LevelTimes* level : levels | std::views::take(eachWay)) {
-            if (std::ranges::find(chosen, level->script) == chosen.end()) chosen.push_back(level->script);
-        }
-    };
-    choose([](const LevelTimes* level) { return level->MeanFrame(); });
-    choose([](const LevelTimes* level) { return level->WorstFrame(); });
-    choose([](const LevelTimes* level) { return level->colliders; });
+    for (const auto& [mode, level] : crowdedOfMode) chosen.push_back(level->script);
     return chosen;
 }
 
@@ -213,7 +210,11 @@ void FramesInAWindow(benchmark::State& state) {
             state.counters["p99_ms_" + name] = Percentile(frames, 99);
         }
     }
-    state.SetLabel(fmt::format("{} levels", levels.size()));
+    std::string names;
+    for (const auto& level : levels)
+        names += fmt::format("{}{} {}", names.empty() ? "" : ", ", level.parent_path().filename().string(),
+                             level.stem().string());
+    state.SetLabel(names);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ SavingTheProfile       one save of the profile (save_ms) against writing the sam
 HeapOverLevelLoads     growth_bytes: heap still in use after 1000 more level loads; a leak shows here
 FramesInAWindow        frames drawn in a real window (needs a display as large as 1080x1920:
                        xvfb-run -a -s '-screen 0 1280x2048x24'), frame logic and drawing together
-  median_ms_540x960, p99_ms_540x960      the levels of the highest mean, worst frame and crowd
+  median_ms_540x960, p99_ms_540x960      the most crowded level of each mode (named in the label)
   median_ms_1080x1920, p99_ms_1080x1920  the same levels at twice the size
   picker_fps, picker_p99_ms               dragging the level picker at 540x960
 StartUpAndMemory       a probe process against a bare SDL window of the same size (needs a display)
