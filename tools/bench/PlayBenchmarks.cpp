@@ -194,9 +194,11 @@ std::vector<std::filesystem::path> LevelsToDraw() {
 void FramesInAWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("needs a display: try xvfb-run");
     const std::vector<std::filesystem::path> levels = LevelsToDraw();
+    // One window for both sizes: a picture that has gone to the graphics driver is no longer kept in memory.
+    Window window("Gridlash", Vec2(540, 960), {});
     for (auto _ : state) {
         for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 1920)}) {
-            Window window("Gridlash", size, {});
+            window.Resize(size);
             if (Screen::Size() != size)
                 return state.SkipWithError("the display is too small: try a larger one");
             const std::string name = fmt::format("{}x{}", size.x, size.y);
