@@ -76,6 +76,16 @@ void Window::Draw() {
     device->Present();
 }
 
+void Window::Resize(Vec2 pixels) {
+    constexpr int triesToSettle = 100;
+    SDL_SetWindowSize(window.get(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    for (int tries = 0; tries < triesToSettle && device->OutputSize() != pixels; ++tries) {
+        SDL_Delay(10);
+        PassOnEvents();
+    }
+    FitScreen();
+}
+
 void Window::OnEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:

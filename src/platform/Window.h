@@ -31,6 +31,9 @@ public:
 
     void Draw();
 
+    /// Asks for another size, and returns once the window has it or the display has said no.
+    void Resize(Vec2 pixels);
+
 private:
     void OnEvent(const SDL_Event& event);
     void OnWindowEvent(int kind);

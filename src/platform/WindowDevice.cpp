@@ -1,5 +1,7 @@
 #include "platform/WindowDevice.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/MemoryDevice.h"
 #include "engine/render/SdlHandles.h"
@@ -49,6 +51,8 @@ struct SdlUpload : TextureData::Upload {
     int width;
     int height;
     SDL_Texture* texture = nullptr;
+    /// Every pixel fully covers what lies below it.
+    bool opaque = false;
 };
 
 /// Hands the triangles to the graphics driver.
@@ -68,20 +72,35 @@ public:
         const SDL_Rect clipRect = ToSdl(clip);
         if (SDL_RectEmpty(&clipRect)) return;
         SDL_RenderSetClipRect(renderer.get(), &clipRect);
-        SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
+        SDL_Texture* const native = texture ? Uploaded(texture) : nullptr;
+
+        // What covers all below it needs no blending, which spares the driver reading every pixel back.
+        const bool covers =
+            (!texture || static_cast<SdlUpload&>(*texture.Data()->upload).opaque) &&
+            std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+        const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+        if (native) {
+            SDL_SetTextureBlendMode(native, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+        }
 
         static_assert(sizeof(Pixel) == sizeof(SDL_Color));
         constexpr int stride = sizeof(Vertex);
         const Vertex& first = vertices.front();
-        SDL_RenderGeometryRaw(renderer.get(), texture ? Uploaded(texture) : nullptr, &first.position.x,
-                              stride, reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x,
-                              stride, static_cast<int>(vertices.size()), nullptr, 0, 0);
+        SDL_RenderGeometryRaw(renderer.get(), native, &first.position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
+                              static_cast<int>(vertices.size()), nullptr, 0, 0);
     }
 
     void Present() override { SDL_RenderPresent(renderer.get()); }
 
 private:
     void BeginScreen(Pixel background) {
+        // Without bars, one clear paints the whole window.
+        const Vec2 window = OutputSize();
+        if (view.left == 0 && view.top == 0 && view.right == window.x && view.bottom == window.y)
+            return BeginView(background);
         BeginView();
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SetDrawColor(renderer.get(), background);
@@ -95,9 +114,11 @@ private:
             data.upload = std::make_unique<SdlUpload>(renderer, data.pixels, access);
             data.changed = true;
         }
-        const auto& upload = static_cast<SdlUpload&>(*data.upload);
+        auto& upload = static_cast<SdlUpload&>(*data.upload);
         if (std::exchange(data.changed, false)) {
             upload.Update(data.pixels);
+            upload.opaque = !data.isTarget && std::ranges::all_of(data.pixels.pixels,
+                                                                  [](Pixel pixel) { return pixel.a == 255; });
             if (data.onlyForDrawing) data.pixels.pixels = std::vector<Pixel>();
             SDL_SetTextureBlendMode(upload.texture, PremultipliedBlend());
             SDL_SetTextureScaleMode(upload.texture, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -158,10 +179,10 @@ void WindowDevice::SetVerticalSync(bool wait) {
     SDL_RenderSetVSync(renderer.get(), wait);
 }
 
-void WindowDevice::BeginView() {
+void WindowDevice::BeginView(std::optional<Pixel> clearColor) {
     SDL_SetRenderTarget(renderer.get(), nullptr);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    SetDrawColor(renderer.get(), barColor);
+    SetDrawColor(renderer.get(), clearColor.value_or(barColor));
     SDL_RenderClear(renderer.get());
     const SDL_Rect viewport = ToSdl(view);
     SDL_RenderSetViewport(renderer.get(), &viewport);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/GraphicsDevice.h"
 
@@ -29,8 +30,8 @@ public:
 protected:
     explicit WindowDevice(std::shared_ptr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
 
-    /// Turns to the window, paints the bars and narrows drawing to the view.
-    void BeginView();
+    /// Turns to the window, clears it (by default in the colour of the bars) and narrows drawing to the view.
+    void BeginView(std::optional<Pixel> clearColor = {});
 
     std::shared_ptr<SDL_Renderer> renderer;
 };

@@ -168,6 +168,19 @@ TEST_F(PhysicsTest, AMovedPlatformCarriesItsLoad) {
     EXPECT_NEAR(crate.Position().x, 2, 0.25f);
 }
 
+TEST_F(PhysicsTest, APartMovedOverToAnotherBodyGoesWithIt) {
+    Object& floating = Spawn(R"({"components": {"Rigidbody": {"gravityScale": 0}},
+        "children": [{"name": "Part", "components": {"BoxCollider": {}}}]})");
+    Object& falling = Spawn(R"({"at": [10, 0], "components": {"Rigidbody": {}}})");
+    Wait(0.1);
+    Object& part = *floating.FindChild("Part");
+    part.SetParent(&falling);
+    Wait(1);
+    ASSERT_LT(part.Position().y, -3);
+    EXPECT_TRUE(Physics::OverlapCircle({0, 0}, 0.1f).empty());
+    EXPECT_EQ(Physics::OverlapCircle(part.Position(), 0.1f).size(), 1U);
+}
+
 TEST_F(PhysicsTest, ABodyIsDrawnAtAnEvenPaceBetweenSteps) {
     const Object& ball = Ball({0, 0}, {6, 0});
     Wait(0.1);

@@ -45,12 +45,27 @@ std::vector<std::filesystem::path> LevelScripts() {
     return scripts;
 }
 
-std::vector<double> Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame) {
-    std::ifstream file(script);
+namespace {
+
+/// Reads up to and including the line that opens the level.
+std::string SkipToLevel(std::istream& file) {
     std::string line;
     while (std::getline(file, line) && !line.starts_with("level ")) {
     }
-    Game().RunScript(line);
+    return line;
+}
+
+}  // namespace
+
+std::string LevelLine(const std::filesystem::path& script) {
+    std::ifstream file(script);
+    return SkipToLevel(file);
+}
+
+std::vector<double> Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame) {
+    std::ifstream file(script);
+    Game().RunScript(SkipToLevel(file));
+    std::string line;
     if (afterFrame) afterFrame();
 
     struct Stopwatch : Tracked {

@@ -25,6 +25,9 @@ Driver& Game();
 /// The winning script of each level.
 std::vector<std::filesystem::path> LevelScripts();
 
+/// The line of a script that opens its level: `level Standard 7`, which returns once the level takes shots.
+std::string LevelLine(const std::filesystem::path& script);
+
 /// Plays a level's script up to its win panel, and returns the work of each frame from the moment the level
 /// takes shots, in milliseconds. `afterFrame` counts as part of the frame.
 std::vector<double> Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame = {});

@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <numeric>
+#include <ranges>
 
 #include <malloc.h>
 
 #include "bench/Bench.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/DES.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SavedFiles.h"
@@ -27,12 +31,19 @@ struct LevelTimes {
     std::vector<double> frames;
     /// Profile and progress files written while it was played.
     int saves = 0;
+    /// Running colliders once the level takes shots.
+    std::size_t colliders = 0;
 
     double MeanFrame() const { return Sum(frames) / static_cast<double>(frames.size()); }
+    double WorstFrame() const { return std::ranges::max(frames); }
     std::string Name() const {
         return script.parent_path().filename().string() + " " + script.stem().string();
     }
 };
+
+std::size_t RunningColliders() {
+    return std::ranges::count_if(Scene::FindAll<Collider>(), &Collider::IsRunning);
+}
 
 /// Every level played once without drawing, the busiest first.
 const std::vector<LevelTimes>& AllLevelTimes() {
@@ -40,14 +51,47 @@ const std::vector<LevelTimes>& AllLevelTimes() {
         std::vector<LevelTimes> measured;
         for (const auto& script : LevelScripts()) {
             const int savesBefore = SavedFiles::WrittenCount();
-            std::vector<double> frames = Replay(script);
+            LevelTimes& level = measured.emplace_back(script);
+            // Counted before the first frame is timed, once the level takes shots.
+            level.frames = Replay(script, [&] {
+                if (level.colliders == 0) level.colliders = RunningColliders();
+            });
             SavedFiles::Flush();
-            measured.push_back({script, std::move(frames), SavedFiles::WrittenCount() - savesBefore});
+            level.saves = SavedFiles::WrittenCount() - savesBefore;
         }
         std::ranges::sort(measured, std::greater(), &LevelTimes::MeanFrame);
         return measured;
     }();
     return times;
+}
+
+const LevelTimes& Slowest() {
+    return *std::ranges::max_element(AllLevelTimes(), {}, &LevelTimes::WorstFrame);
+}
+
+const LevelTimes& MostCrowded() {
+    return *std::ranges::max_element(AllLevelTimes(), {}, &LevelTimes::colliders);
+}
+
+constexpr std::size_t ranked = 10;
+
+void PrintRanking(const char* title, std::vector<const LevelTimes*> levels, auto figure) {
+    std::ranges::sort(levels, std::greater(), figure);
+    fmt::print(stderr, "{}\n", title);
+    for (const LevelTimes* level : levels | std::views::take(ranked)) {
+        fmt::print(stderr, "  {:<14} mean {:6.3f} ms  worst {:7.3f} ms  {:4} colliders  {:3} saves\n",
+                   level->Name(), level->MeanFrame(), level->WorstFrame(), level->colliders, level->saves);
+    }
+}
+
+/// The levels that cost the most, to standard error: the report keeps standard output to itself.
+void PrintRankings() {
+    std::vector<const LevelTimes*> levels;
+    for (const LevelTimes& level : AllLevelTimes()) levels.push_back(&level);
+    PrintRanking("Levels by their mean frame:", levels,
+                 [](const LevelTimes* level) { return level->MeanFrame(); });
+    PrintRanking("Levels by their worst frame:", levels,
+                 [](const LevelTimes* level) { return level->WorstFrame(); });
 }
 
 void FramesWithoutDrawing(benchmark::State& state) {
@@ -57,10 +101,18 @@ void FramesWithoutDrawing(benchmark::State& state) {
     for (const LevelTimes& level : AllLevelTimes())
         all.insert(all.end(), level.frames.begin(), level.frames.end());
 
-    state.SetLabel("busiest: " + busiest.Name());
+    const LevelTimes& slowest = Slowest();
+    const LevelTimes& crowded = MostCrowded();
+
+    state.SetLabel(fmt::format("busiest: {}, slowest: {}, most crowded: {} ({} colliders)", busiest.Name(),
+                               slowest.Name(), crowded.Name(), crowded.colliders));
     state.counters["busiest_p99_ms"] = Percentile(busiest.frames, 99);
-    state.counters["busiest_worst_ms"] = Percentile(busiest.frames, 100);
+    state.counters["busiest_worst_ms"] = busiest.WorstFrame();
     state.counters["busiest_times_real_time"] = frameMilliseconds / busiest.MeanFrame();
+    state.counters["slowest_worst_ms"] = slowest.WorstFrame();
+    state.counters["slowest_mean_ms"] = slowest.MeanFrame();
+    state.counters["crowded_p99_ms"] = Percentile(crowded.frames, 99);
+    state.counters["crowded_worst_ms"] = crowded.WorstFrame();
     state.counters["all_p99_ms"] = Percentile(all, 99);
     state.counters["all_worst_ms"] = Percentile(all, 100);
     state.counters["all_times_real_time"] = frameMilliseconds * static_cast<double>(all.size()) / Sum(all);
@@ -69,14 +121,14 @@ void FramesWithoutDrawing(benchmark::State& state) {
     for (const LevelTimes& level : AllLevelTimes()) saves += level.saves;
     state.counters["saves_per_level_mean"] = saves / static_cast<double>(AllLevelTimes().size());
     state.counters["saves_per_level_max"] = std::ranges::max(AllLevelTimes(), {}, &LevelTimes::saves).saves;
+    PrintRankings();
 }
 
 void RestartingALevel(benchmark::State& state) {
-    Replay(AllLevelTimes().front().script);
-    for (auto _ : state) {
-        Game().OpenScene("GameRoom");
-        Game().RunFrames(1);
-    }
+    const std::filesystem::path& script = AllLevelTimes().front().script;
+    Replay(script);
+    const std::string opening = LevelLine(script);
+    for (auto _ : state) Game().RunScript(opening);
 }
 
 void HeapOverLevelLoads(benchmark::State& state) {
@@ -136,14 +188,46 @@ std::vector<double> ScrollThePicker(Window& window) {
     return frames;
 }
 
+/// The most crowded level of each mode: the same levels from run to run, unlike those that measured slowest.
+std::vector<std::filesystem::path> LevelsToDraw() {
+    std::map<std::filesystem::path, const LevelTimes*> crowdedOfMode;
+    for (const LevelTimes& level : AllLevelTimes()) {
+        const LevelTimes*& crowded = crowdedOfMode[level.script.parent_path()];
+        if (!crowded ||
+            std::tie(level.colliders, crowded->script) > std::tie(crowded->colliders, level.script))
+            crowded = &level;
+    }
+    std::vector<std::filesystem::path> chosen;
+    for (const auto& [mode, level] : crowdedOfMode) chosen.push_back(level->script);
+    return chosen;
+}
+
 void FramesInAWindow(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("needs a display: try xvfb-run");
-    const std::filesystem::path& busiest = AllLevelTimes().front().script;
+    const std::vector<std::filesystem::path> levels = LevelsToDraw();
+    // One window for both sizes: a picture that has gone to the graphics driver is no longer kept in memory.
     Window window("Gridlash", Vec2(540, 960), {});
     for (auto _ : state) {
-        ReportDrawn(state, "picker", ScrollThePicker(window));
-        ReportDrawn(state, "level", Replay(busiest, [&] { window.Draw(); }));
+        for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 1920)}) {
+            window.Resize(size);
+            if (Screen::Size() != size)
+                return state.SkipWithError("the display is too small: try a larger one");
+            const std::string name = fmt::format("{}x{}", size.x, size.y);
+            if (size == Vec2(540, 960)) ReportDrawn(state, "picker", ScrollThePicker(window));
+            std::vector<double> frames;
+            for (const auto& level : levels) {
+                const std::vector<double> played = Replay(level, [&] { window.Draw(); });
+                frames.insert(frames.end(), played.begin(), played.end());
+            }
+            state.counters["median_ms_" + name] = Percentile(frames, 50);
+            state.counters["p99_ms_" + name] = Percentile(frames, 99);
+        }
     }
+    std::string names;
+    for (const auto& level : levels)
+        names += fmt::format("{}{} {}", names.empty() ? "" : ", ", level.parent_path().filename().string(),
+                             level.stem().string());
+    state.SetLabel(names);
 }
 
 }  // namespace

@@ -49,13 +49,15 @@ void Collider::NoteChange() {
     PhysicsWorld::Current().NoteChange();
 }
 
-void Collider::Sync(bool bodiesChanged) {
+void Collider::Sync(bool carriersMayChange) {
     const bool moved = std::exchange(builtRevision, Owner().Revision()) != Owner().Revision();
-    if (body && !changed && !moved && !bodiesChanged) return;
+    if (body && !changed && !moved && !carriersMayChange) return;
 
     PhysicsWorld& world = PhysicsWorld::Current();
+    // Carried along by its body, as in every step: the body it is on cannot have changed.
+    const bool onlyCarried = body && carrier && !changed && !carriersMayChange;
     const bool staysOnOwnBody = carrier && &carrier->Owner() == &Owner();
-    Rigidbody* wanted = staysOnOwnBody ? carrier : Body();
+    Rigidbody* wanted = staysOnOwnBody || onlyCarried ? carrier : Body();
     if (wanted && !wanted->body) wanted = nullptr;
     if (!body || wanted != carrier) {
         Release();

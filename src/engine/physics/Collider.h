@@ -58,7 +58,8 @@ private:
     void OnDisable() override;
 
     void NoteChange();
-    void Sync(bool bodiesChanged);
+    /// `carriersMayChange`: a body has come, or an object has moved to another parent, since the last one.
+    void Sync(bool carriersMayChange);
     void RemoveShapes();
     void Release();
 

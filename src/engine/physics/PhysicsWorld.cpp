@@ -99,11 +99,13 @@ void PhysicsWorld::Remove(HingeJoint& hinge) {
 void PhysicsWorld::Sync() {
     if (!changed && syncedRevision == Object::SceneRevision()) return;
     for (Rigidbody* body : bodies) body->Sync();
-    for (Collider* collider : colliders) collider->Sync(bodiesChanged);
+    const bool carriersMayChange = bodiesChanged || syncedParents != Object::ParentsRevision();
+    for (Collider* collider : colliders) collider->Sync(carriersMayChange);
     for (Rigidbody* body : bodies) body->SyncMass();
     for (HingeJoint* hinge : hinges) hinge->Sync();
     changed = bodiesChanged = false;
     syncedRevision = Object::SceneRevision();
+    syncedParents = Object::ParentsRevision();
 }
 
 b2Body& PhysicsWorld::CreateBody(b2BodyType type, const Object& at) {
@@ -175,19 +177,40 @@ void PhysicsWorld::Interpolate(float fraction) {
 // Triggers are tested here rather than by Box2D, which would notice a step late, and never for two bodies
 // of which neither is dynamic.
 void PhysicsWorld::FindOverlaps(Collider& trigger) {
-    std::vector<Collider*> inside;
-    for (b2Fixture* own : trigger.fixtures) {
-        if (!trigger.body->IsEnabled()) break;
-        for (b2Fixture* near : FixturesNear(BoundsOf(*own))) {
+    struct Gatherer : b2QueryCallback {
+        Gatherer(Collider& trigger, std::vector<Collider*>& inside) : trigger(trigger), inside(inside) {}
+
+        bool ReportFixture(b2Fixture* near) override {
             Collider& other = ColliderOf(*near);
-            if (CanOverlap(*trigger.body, *other.body) &&
-                Layers::Collide(trigger.builtLayer, other.builtLayer) &&
-                b2TestOverlap(own->GetShape(), 0, near->GetShape(), 0, trigger.body->GetTransform(),
+            if (!CanOverlap(*trigger.body, *other.body) ||
+                !Layers::Collide(trigger.builtLayer, other.builtLayer))
+                return true;
+            // The tree holds loose bounds: the tight ones turn most neighbours away before the costly test.
+            if (!b2TestOverlap(reach, BoundsOf(*near))) return true;
+            if (b2TestOverlap(own->GetShape(), 0, near->GetShape(), 0, trigger.body->GetTransform(),
                               other.body->GetTransform())) {
                 inside.push_back(&other);
             }
+            return true;
         }
+
+        Collider& trigger;
+        std::vector<Collider*>& inside;
+        b2Fixture* own = nullptr;
+        b2AABB reach;
+    } gatherer(trigger, overlapsFound);
+
+    overlapsFound.clear();
+    for (b2Fixture* own : trigger.fixtures) {
+        if (!trigger.body->IsEnabled()) break;
+        const b2AABB bounds = BoundsOf(*own);
+        // Shapes count as overlapping a hair before they touch; rounding must not hide that.
+        constexpr float hair = b2_linearSlop;
+        gatherer.own = own;
+        gatherer.reach = {bounds.lowerBound - b2Vec2(hair, hair), bounds.upperBound + b2Vec2(hair, hair)};
+        world->QueryAABB(&gatherer, bounds);
     }
+    std::vector<Collider*>& inside = overlapsFound;
     std::ranges::sort(inside, {}, &Collider::serial);
     inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
 

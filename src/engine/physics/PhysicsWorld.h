@@ -102,10 +102,13 @@ private:
     bool changed = false;
     bool bodiesChanged = false;
     unsigned long syncedRevision = 0;
+    unsigned long syncedParents = 0;
     unsigned long lastSerial = 0;
     unsigned long stepCount = 0;
     std::map<PairKey, Touch> touches;
     std::vector<Event> events;
+    // Kept from trigger to trigger for its room.
+    std::vector<Collider*> overlapsFound;
 };
 
 }  // namespace gridlash

@@ -1,6 +1,7 @@
 #include "engine/render/Drawing.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MemoryDevice.h"
@@ -82,23 +83,72 @@ private:
     std::vector<Overlay*> overlays;
 };
 
+/// Keeps what is painted on the screen, so that the textures it shows can be drawn before it is sent on.
+class ScreenRecording final : public GraphicsDevice {
+public:
+    void Begin(const Texture&, Pixel background) override {
+        this->background = background;
+        used = 0;
+    }
+
+    void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override {
+        if (used == batches.size()) batches.emplace_back();
+        Batch& batch = batches[used++];
+        batch.vertices.assign(vertices.begin(), vertices.end());
+        batch.texture = texture;
+        batch.clip = clip;
+    }
+
+    bool Shows(const Texture& texture) const {
+        return std::ranges::any_of(batches | std::views::take(used),
+                                   [&](const Batch& batch) { return batch.texture == texture; });
+    }
+
+    void SendTo(GraphicsDevice& device) {
+        device.Begin({}, background);
+        for (Batch& batch : batches | std::views::take(used)) {
+            device.DrawTriangles(batch.vertices, batch.texture, batch.clip);
+            // Let go of the texture, which may be the last hold on it; the vertices keep their room.
+            batch.texture = {};
+        }
+    }
+
+private:
+    struct Batch {
+        std::vector<Vertex> vertices;
+        Texture texture;
+        PixelBox clip;
+    };
+
+    Pixel background;
+    // Reused from frame to frame, with their vertices.
+    std::vector<Batch> batches;
+    std::size_t used = 0;
+};
+
 }  // namespace
 
 void DrawFrame(GraphicsDevice& device) {
     const DrawList list;
     const std::vector<Camera*> cameras = Camera::All();
+
+    // The screen first, into memory: a camera that draws into a texture draws only when the screen shows it.
+    static ScreenRecording screen;
+    {
+        const Camera* mainCamera = Camera::Main();
+        Painter painter(screen, {}, mainCamera ? mainCamera->backgroundColor.WithAlpha(1) : Color::Black());
+        for (const Camera* camera : cameras) {
+            if (!camera->targetTexture) list.DrawWorld(painter, *camera);
+        }
+        list.DrawOverlays(painter);
+    }
+
     for (const Camera* camera : cameras) {
-        if (!camera->targetTexture) continue;
+        if (!camera->targetTexture || !screen.Shows(camera->targetTexture)) continue;
         Painter painter(device, camera->targetTexture, camera->backgroundColor);
         list.DrawWorld(painter, *camera);
     }
-
-    const Camera* mainCamera = Camera::Main();
-    Painter painter(device, {}, mainCamera ? mainCamera->backgroundColor.WithAlpha(1) : Color::Black());
-    for (const Camera* camera : cameras) {
-        if (!camera->targetTexture) list.DrawWorld(painter, *camera);
-    }
-    list.DrawOverlays(painter);
+    screen.SendTo(device);
 }
 
 Bitmap TakeScreenshot() {

@@ -10,6 +10,7 @@ namespace gridlash {
 namespace {
 
 unsigned long sceneRevision = 0;
+unsigned long parentsRevision = 0;
 
 }  // namespace
 
@@ -94,6 +95,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     const WorldPose pose = World();
     std::erase(Siblings(), this);
     parent = newParent;
+    ++parentsRevision;
     Siblings().push_back(this);
     InvalidateWorld();
 
@@ -166,6 +168,10 @@ void Object::SetRotation(float degrees) {
 
 unsigned long Object::SceneRevision() {
     return sceneRevision;
+}
+
+unsigned long Object::ParentsRevision() {
+    return parentsRevision;
 }
 
 void Object::InvalidateWorld() {

@@ -99,6 +99,9 @@ public:
     /// Changes whenever any object's revision may have.
     static unsigned long SceneRevision();
 
+    /// Changes whenever any object is given another parent.
+    static unsigned long ParentsRevision();
+
     /// Where to draw it: the world matrix, with moving bodies placed between their last two steps.
     Affine DrawnMatrix() const;
     void SetDrawnShift(const std::optional<Affine>& shift) { drawnShift = shift; }

@@ -36,6 +36,11 @@ public:
     bool Exists() const;
     const std::string& Path() const { return path; }
 
+    /// Reads the file now, so that the first copy costs no more than the others. Nothing for none.
+    void Preload() const {
+        if (*this) Resolve();
+    }
+
     /// Builds the tree, sets its fields, runs OnCreate and OnEnable in file order, and returns its root.
     Object& Create(const Placing& placing = {}) const;
 

@@ -11,6 +11,11 @@ void EndPanelsFactory::Describe(Type<EndPanelsFactory>& type) {
     type.Field("winPanel", &EndPanelsFactory::winPanel);
 }
 
+void EndPanelsFactory::OnStart() {
+    // While the level opens, rather than in the frame that ends it.
+    for (const Template* panel : {&losePanelNoAmmo, &losePanelHostageDead, &winPanel}) panel->Preload();
+}
+
 UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/,
                                                 bool /*showSkipLevel*/) {
     const Template panel = GetLosePanel(type);

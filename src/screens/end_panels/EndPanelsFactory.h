@@ -22,6 +22,8 @@ public:
     Template GetLosePanel(LoseType type) const;
 
 private:
+    void OnStart() override;
+
     Template losePanelNoAmmo;
     Template losePanelHostageDead;
     Template winPanel;

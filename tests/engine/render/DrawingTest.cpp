@@ -2,6 +2,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/MemoryDevice.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/GameTest.h"
@@ -80,6 +81,39 @@ TEST_F(DrawingTest, ACameraDrawsItsLayersIntoATransparentTexture) {
     EXPECT_EQ(ColorAt({1.3f, 1.3f}), "#00ff00");
     rig.Children().front()->SetActive(false);
     EXPECT_EQ(ColorAt({3, 3}), "#00ff00");
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
+    struct CountingDevice : MemoryDevice {
+        void Begin(const Texture& target, Pixel background) override {
+            if (target) ++targetsBegun;
+            MemoryDevice::Begin(target, background);
+        }
+        int targetsBegun = 0;
+    };
+    Spawn(R"({"components": {"Camera": {
+        "orthographicSize": 1, "cullingMask": ["CharacterView"], "backgroundColor": "#00000000",
+        "targetTexture": {"name": "Portrait", "size": [32, 32]}}},
+        "children": [{"use": "Square", "layer": "CharacterView", "color": "#ff0000"}]})");
+    Object& view = Spawn(R"({"use": "Square", "at": [3, 3], "size": 4})");
+    auto& renderer = view.Require<SpriteRenderer>();
+    renderer.sprite = Sprite(FromJson<RenderTexture>("Portrait"));
+
+    const auto framesDrawingIt = [&](auto change) {
+        change();
+        CountingDevice device;
+        DrawFrame(device);
+        DrawFrame(device);
+        return device.targetsBegun;
+    };
+    EXPECT_EQ(framesDrawingIt([] {}), 2);
+    EXPECT_EQ(framesDrawingIt([&] { renderer.color.a = 0; }), 0);
+    EXPECT_EQ(framesDrawingIt([&] { view.SetPosition({30, 30}); }), 0) << "off the screen";
+    EXPECT_EQ(framesDrawingIt([&] { renderer.color.a = 1; }), 0);
+    EXPECT_EQ(framesDrawingIt([&] { view.SetPosition({3, 3}); }), 2);
+    EXPECT_EQ(framesDrawingIt([&] { view.SetActive(false); }), 0);
+    view.SetActive(true);
+    EXPECT_EQ(ColorAt({3, 3}), "#ff0000");
 }
 
 TEST_F(DrawingTest, ParticlesFlyLikeThrownThingsAndStayBehindTheirEmitter) {
