@@ -44,8 +44,8 @@ TEST_F(SavedFilesTest, TheLaunchFinishesOrClearsWhatAKilledGameLeftBehind) {
 
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(options.dataFolder)) left.insert(entry.path().filename());
-    for (const std::string name : {fmt::format("userPreferences.dat.{}.tmp", killed),
-                                   fmt::format(".saving.{}", killed), fmt::format(".saved.{}", killed)}) {
+    for (const std::string& name : {fmt::format("userPreferences.dat.{}.tmp", killed),
+                                    fmt::format(".saving.{}", killed), fmt::format(".saved.{}", killed)}) {
         EXPECT_FALSE(left.contains(name)) << name;
     }
     EXPECT_TRUE(left.contains("userPreferences.dat.1.tmp"));
