@@ -5,8 +5,8 @@
 
 #include <sys/wait.h>
 
-#include "frame/profile/UserPreferences.h"
 #include "engine/storage/SavedFiles.h"
+#include "frame/profile/UserPreferences.h"
 #include "platform/Journal.h"
 
 namespace gridlash {
