@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "collections/achievements/AchievementsManager.h"
+#include "collections/skins/UI_CabinetRewardPanelController.h"
 #include "engine/core/Input.h"
 #include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameProgress.h"
@@ -77,6 +78,14 @@ bool BoughtSkinShown() {
     return !Scene::FindNamed("Buy");
 }
 
+bool PrizeShown() {
+    return Scene::Find<UI_CabinetRewardPanelController>() != nullptr;
+}
+
+int SkinsGained(const PlayerData& before, const PlayerData& saved) {
+    return static_cast<int>(saved.unlockedSkinsIds.size() - before.unlockedSkinsIds.size());
+}
+
 int CoinsGained(const PlayerData& before, const PlayerData& saved) {
     return saved.money - before.money;
 }
@@ -95,6 +104,8 @@ const Gain gains[] = {
     {"ABoughtSkin", nullptr,
      "tap SkinsButton\nuntil SkinsMenu\ntap BallTab\nwait 0.5\ntap \"Skin Button skin001\"", "tap Buy",
      BoughtSkinShown, PaidForSkin, 200},
+    {"ADrawnSkin", nullptr, "tap SkinsButton\nuntil SkinsMenu\ntap BallTab\nwait 0.5",
+     "tap SkinLotteryButton.DrawNewSkin", PrizeShown, SkinsGained, 1},
 };
 
 class ShownOnceSaved : public GameTest, public testing::WithParamInterface<Gain> {
