@@ -146,11 +146,16 @@ void SavingTheProfile(benchmark::State& state) {
     UserPreferences& preferences = *UserPreferences::instance();
     const std::string json = ToJson(preferences.playerData).Dump();
     std::vector<double> saves;
+    std::vector<double> onDisk;
     std::vector<double> bare;
     for (auto _ : state) {
+        // What the frame pays: the ask, and the hand-over at its end.
         auto start = Clock::now();
-        preferences.SaveNow();
+        preferences.Save();
+        SavedFiles::EndFrame();
         saves.push_back(MillisecondsSince(start));
+        SavedFiles::WaitForWriting();
+        onDisk.push_back(MillisecondsSince(start));
 
         start = Clock::now();
         Files::Write(Device::DataFolder() / "bare", DES::EncryptToBase64(json, UserPreferences::DESKey()));
@@ -158,8 +163,9 @@ void SavingTheProfile(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(json.size());
     state.counters["save_ms"] = Percentile(saves, 50);
+    state.counters["on_disk_ms"] = Percentile(onDisk, 50);
     state.counters["bare_ms"] = Percentile(bare, 50);
-    state.counters["ratio"] = Percentile(saves, 50) / Percentile(bare, 50);
+    state.counters["ratio"] = Percentile(onDisk, 50) / Percentile(bare, 50);
 }
 
 void ReportDrawn(benchmark::State& state, const char* what, const std::vector<double>& frames) {

@@ -23,8 +23,9 @@ FramesWithoutDrawing   every level's solution, nothing drawn
                                     profile and progress files written while a level is played
   Standard error lists the ten levels of the highest mean and of the worst frame, with their saves.
 RestartingALevel       opening the busiest level again until it takes shots; the time is one restart
-SavingTheProfile       one save of the profile until it is on disk (save_ms) against writing the same
-  encrypted bytes bare (bare_ms); bytes is the size of the profile's JSON
+SavingTheProfile       what a frame pays for a save of the profile, the ask and the hand-over at the
+  frame's end (save_ms); the time until it is on disk (on_disk_ms) against writing the same encrypted
+  bytes bare (bare_ms), and ratio = on_disk_ms / bare_ms; bytes is the size of the profile's JSON
 ReadingAProfileOfManyKeys/N   reading a profile of N keys: the time grows with the size
 HeapOverLevelLoads     growth_bytes: heap still in use after 1000 more level loads; a leak shows here
 FramesInAWindow        frames drawn in a real window (needs a display as large as 1080x1920:

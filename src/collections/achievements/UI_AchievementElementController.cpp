@@ -2,6 +2,7 @@
 
 #include "collections/achievements/AchievementsManager.h"
 #include "collections/achievements/UI_AchievementPanelController.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/core/GameActions.h"
 #include "frame/language/LanguageController.h"
 #include "frame/profile/PlayerCurrency.h"
@@ -68,15 +69,18 @@ void UI_AchievementElementController::OnRewardClaim() {
     // is only for show, and may be cut short.
     if (!panel->BookTrophy(*achievementDefinition)) return;
     record->isRewardClaimed = true;
-    PlayerCurrency::AddMoney(achievementDefinition->coinsReward);
+    PlayerCurrency::AddMoneyUnshown(achievementDefinition->coinsReward);
     GameActions::OnAchievementRevelead();
     AchievementsManager::instance()->SaveProgress(true);
-    UserPreferences::instance()->SaveNow();
+    UserPreferences::instance()->Save();
 
     StartRoutine(PlayClaim(panel));
 }
 
 Routine UI_AchievementElementController::PlayClaim(Handle<UI_AchievementPanelController> panel) {
+    // The coins and the trophy are on the disk before the player sees them.
+    co_await Until(SavedFiles::IsSettled);
+    PlayerCurrency::ShowMoney();
     panelAnimation->SlideOffPanel();
     panelAnimation->SendTrophyToCabinet();
     panel->ToggleRewardClaims(false, false);

@@ -5,6 +5,7 @@
 #include "collections/cabinets/UI_TrophySlot.h"
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/UI_CabinetRewardPanelController.h"
+#include "engine/storage/SavedFiles.h"
 #include "engine/ui/Button.h"
 #include "frame/core/GameActions.h"
 #include "frame/language/LanguageController.h"
@@ -170,7 +171,13 @@ void UI_CabinetController::OnInfoPressed() {
 }
 
 void UI_CabinetController::OnClaimPressed() {
+    ClaimRT->Require<Button>().interactable = false;
     SkinsManager::instance()->UnlockSkin(*skinToUnlock, true);
+    StartRoutine(ShowRewardOnceSaved());
+}
+
+Routine UI_CabinetController::ShowRewardOnceSaved() {
+    co_await Until(SavedFiles::IsSettled);
     cabinetRewardPanelPrefab.Create<UI_CabinetRewardPanelController>().InitializePanel(*cabinetData);
     GameActions::OnCurrentCabinetCompleted();
 }

@@ -27,6 +27,7 @@ public:
     void OnClaimPressed();
 
 private:
+    Routine ShowRewardOnceSaved();
     struct Look {
         Sprite front;
         Sprite back;

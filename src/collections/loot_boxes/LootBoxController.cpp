@@ -7,6 +7,7 @@
 #include "collections/loot_boxes/LootBoxPrize.h"
 #include "collections/loot_boxes/LootBoxesManager.h"
 #include "engine/core/Saturating.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "frame/profile/UserPreferences.h"
 #include "frame/utilities/StringFormater.h"
@@ -205,6 +206,7 @@ Routine LootBoxController::Open() {
 
     buttonComponent->SetInteractable(false);
     co_await Seconds(dropPanelDelay);
+    co_await Until(SavedFiles::IsSettled);
     lootBoxDropPanel.Create<LootBoxDropPanel>().ShowGivenPrize(prize);
     Owner().Destroy();
 }

@@ -5,6 +5,7 @@
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "collections/skins/UI_CabinetRewardPanelController.h"
+#include "engine/storage/SavedFiles.h"
 #include "engine/ui/LayoutRule.h"
 #include "frame/language/LanguageController.h"
 #include "frame/profile/PlayerCurrency.h"
@@ -122,8 +123,10 @@ void SkinLotteryButton::DrawNewSkin() {
     const bool paid = PlayerCurrency::ConsumeMoney(currentPrice);
     if (!paid && !adverts.InterstitialAdLoaded()) return;
 
-    // The screen runs the routine, as the last draw of a part type switches this button off.
+    // The screen runs the routine, as the last draw of a part type switches this button off. Until the
+    // prize is shown, nothing more can be drawn.
     std::erase(skinsToBeUnlocked, prize);
+    thisButton->interactable = false;
     SkinsMenuController->StartRoutine(Reward(prize));
     if (!paid) adverts.ShowInterstitialAd();
     AnalyticsController::OnDrawSkinWithCoins(prize->id);
@@ -131,6 +134,7 @@ void SkinLotteryButton::DrawNewSkin() {
 
 Routine SkinLotteryButton::Reward(SkinData* skin) {
     SkinsManager::instance()->UnlockSkin(*skin, true);
+    co_await Until(SavedFiles::IsSettled);
     SkinsMenuController->ActivateButtonSetsForType(currentPartType);
 
     auto& popUp = rewardPanelPrefab.Create<UI_CabinetRewardPanelController>();

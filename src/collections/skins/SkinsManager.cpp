@@ -55,8 +55,7 @@ void SkinsManager::UnlockSkin(SkinData& skinData, bool save) {
         Profile().unlockedSkinsIds.push_back(skinData.id);
         GameActions::OnSkinUnlocked(skinData);
     }
-    // Bought, drawn or claimed: the skin is on the disk before it is shown.
-    if (save) UserPreferences::instance()->SaveNow();
+    if (save) UserPreferences::instance()->Save();
 }
 
 void SkinsManager::EquipSkin(SkinData& skinData) {

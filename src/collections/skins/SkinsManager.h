@@ -14,6 +14,7 @@ class SkinsManager : public Singleton<SkinsManager> {
 public:
     static void Describe(Type<SkinsManager>& type);
 
+    /// Bought, drawn or claimed: whoever shows the skin as owned waits first for `SavedFiles::IsSettled`.
     void UnlockSkin(SkinData& skinData, bool save);
 
     /// Saves the choice; does not ask whether the skin is owned.

@@ -8,6 +8,7 @@
 #include "collections/skins/SkinTypeButton.h"
 #include "collections/skins/SkinsManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SavedFiles.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
@@ -203,16 +204,20 @@ void SkinsMenu::EquipSkin(SkinData& data) {
 }
 
 void SkinsMenu::BuyAnEquipSkin() {
-    if (!chosenSkinData) return;
+    if (!chosenSkinData || chosenSkinData->isUnlocked) return;
     AudioController::instance()->Play("snd_button");
     if (!skinsManager->BuyAndEquipSkin(*chosenSkinData)) return;
+    buyButton->interactable = false;
+    // Or the next draw could charge for the skin that was just bought.
+    lotteryButton->RefreshLotteryButton(chosenSkinData->type);
+    StartRoutine(ShowBoughtOnceSaved());
+}
 
+Routine SkinsMenu::ShowBoughtOnceSaved() {
+    co_await Until(SavedFiles::IsSettled);
     RefreshTiles();
     if (previousSelected) previousSelected->SetSelected(true);
     OfferChosenSkin();
-
-    // Or the next draw could charge for the skin that was just bought.
-    lotteryButton->RefreshLotteryButton(chosenSkinData->type);
 }
 
 void SkinsMenu::ScrollViewToSkin(const SkinData& scrollTo) {

@@ -60,6 +60,8 @@ private:
     void RefreshTiles();
     void RefreshCoins();
     void OfferChosenSkin();
+    /// The bought skin is shown as owned once it is on the disk.
+    Routine ShowBoughtOnceSaved();
     void UndoTryOn();
 
     Template skinButtonPrefab;

@@ -277,6 +277,23 @@ bool Flush() {
     return live->waiting.empty();
 }
 
+bool IsSettled() {
+    if (!game.preparations.empty() || !game.thisFrame.empty()) return false;
+    Writer* const live = Live();
+    if (!live) return true;
+    const std::lock_guard lock(live->mutex);
+    return !live->fresh && !live->writing;
+}
+
+void TryFailedAgain() {
+    Writer* const live = Live();
+    if (!live || game.stopped) return;
+    const std::lock_guard lock(live->mutex);
+    if (live->waiting.empty()) return;
+    live->fresh = true;
+    live->changed.notify_all();
+}
+
 void WaitForWriting() {
     Writer* const live = Live();
     if (!live) return;

@@ -28,8 +28,16 @@ void PrepareAtEndOfFrame(Callback<> prepare);
 void Write(const std::filesystem::path& file, Content content);
 
 /// Hands over this frame's files now and waits until the writing thread is done. False when something is not
-/// on the disk. For what the player is about to be shown.
+/// on the disk. For the end of the program and the loading of a file; a frame waits with `IsSettled` instead.
 bool Flush();
+
+/// Everything handed over so far has been written, or has failed: nothing waits for the end of the frame
+/// and the writing thread is idle. What the player is about to be shown waits for this, a frame or two.
+bool IsSettled();
+
+/// Asks the writing thread to try the files that failed once more, without waiting: the disk may have room
+/// again.
+void TryFailedAgain();
 
 /// Waits until the writing thread has written what it was given, or failed to.
 void WaitForWriting();

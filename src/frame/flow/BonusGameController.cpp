@@ -62,7 +62,9 @@ void BonusGameController::RequestEndLevel() {
 
 Routine BonusGameController::Celebrate() {
     co_await Seconds(secondsBeforeWinPanel);
-    SavedFiles::Flush();
+    // The coins that the panel shows are on the disk before it opens.
+    SavedFiles::TryFailedAgain();
+    co_await Until(SavedFiles::IsSettled);
     co_await Gone(winPanelPrefab.Create());
     LoadingCanvasController::LoadScene("GameRoom");
     AudioController::instance()->Play("snd_win");

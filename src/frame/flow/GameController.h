@@ -76,6 +76,7 @@ private:
 
     Routine WinGameByGoal();
     Routine ShowWinPanel();
+    Routine ShowThreeStars(int moneyGain);
     Routine WaitForActionOnHostageDie();
     int PayForWin(int stars);
     void RecordCompletion(int stars);

@@ -86,8 +86,9 @@ Routine GameController::ShowWinPanel() {
 
     co_await Seconds(secondsBeforeEndPanel);
     co_await Gone(ModeUnlockedFactory->SpawnPanelIfGameModeUnlocked(initialStars, stars));
-    // What the panel shows is on the disk before it opens.
-    SavedFiles::Flush();
+    // What the panel shows is on the disk before it opens. A save that failed meanwhile is tried once more.
+    SavedFiles::TryFailedAgain();
+    co_await Until(SavedFiles::IsSettled);
     CreateWinPanel(*endPanelsFactory, stars, moneyGain);
     AudioController::instance()->Play("snd_win");
     GameActions::OnLevelFinished(gameData, BulletsLeft(), stars);
@@ -172,7 +173,12 @@ void GameController::OnThreeStarsGain() {
     const int moneyGain = GameplayeHelper::GetWonMoney(0, maxLevelStars);
     PlayerCurrency::AddMoney(moneyGain);
     RecordCompletion(maxLevelStars);
-    UserPreferences::instance()->SaveNow();
+    StartRoutine(ShowThreeStars(moneyGain));
+}
+
+// The panel that offered the stars is gone, so nothing can be asked twice meanwhile.
+Routine GameController::ShowThreeStars(int moneyGain) {
+    co_await Until(SavedFiles::IsSettled);
     CreateWinPanel(*endPanelsFactory, maxLevelStars, moneyGain);
 }
 

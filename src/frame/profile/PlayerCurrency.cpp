@@ -32,8 +32,17 @@ bool HaveGems(int value) {
 
 void AddMoney(int value) {
     SetMoney(SaturatingAdd(Money(), value));
-    OnMoneyValueChanged.Rise();
+    ShowMoney();
     GameActions::OnMoneyEarned(value);
+}
+
+void AddMoneyUnshown(int value) {
+    SetMoney(SaturatingAdd(Money(), value));
+    GameActions::OnMoneyEarned(value);
+}
+
+void ShowMoney() {
+    OnMoneyValueChanged.Rise();
 }
 
 void AddGems(int value) {

@@ -19,6 +19,10 @@ bool HaveMoney(int value);
 bool HaveGems(int value);
 
 void AddMoney(int value);
+/// `AddMoney` in two halves, for coins that are shown only once they are on the disk: the first tells
+/// the counters nothing, `ShowMoney` tells them.
+void AddMoneyUnshown(int value);
+void ShowMoney();
 void AddGems(int value);
 
 /// False, with nothing taken, when there is not enough.

@@ -110,11 +110,6 @@ void UserPreferences::Save() {
     SavedFiles::PrepareAtEndOfFrame({this, &UserPreferences::WriteProfile});
 }
 
-void UserPreferences::SaveNow() {
-    Save();
-    SavedFiles::Flush();
-}
-
 void UserPreferences::WriteProfile() {
     UpdateDateOfPlayerDataSave();
     SaveLocal(ToJson(playerData));

@@ -12,7 +12,7 @@ namespace gridlash {
 
 /// Holds the player's profile, keeps it in its file and counts the play time. Whoever changes the profile
 /// calls `Save`; nothing is saved by itself. The file is written once at the end of a frame in which anything
-/// asked for it; `SaveNow` is for what the player is about to be shown.
+/// asked for it. What the player is about to be shown waits for `SavedFiles::IsSettled` first.
 class UserPreferences : public Singleton<UserPreferences> {
 public:
     static constexpr auto userPreferencesFile = "/userPreferences.dat";
@@ -37,8 +37,6 @@ public:
     PlayerData LoadFromFile() const;
 
     void Save();
-    /// `Save`, and waits until the profile and whatever else this frame saved are on the disk.
-    void SaveNow();
     std::string GetEncryptedPlayerData() const;
 
     /// Fetches the cloud's profile for the next `Load`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Saturating.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/core/GameActions.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "frame/profile/UserPreferences.h"
@@ -54,9 +55,16 @@ void CoinsForAdsButtonController::OnButtonPressed() {
     AdsController::instance()->ShowInterstitialAd();
 
     UserPreferences& preferences = *UserPreferences::instance();
-    PlayerCurrency::AddMoney(CurrentPrize());
+    PlayerCurrency::AddMoneyUnshown(CurrentPrize());
     SaturatingIncrement(preferences.playerData.coinsAdsWatched);
-    preferences.SaveNow();
+    preferences.Save();
+    StartRoutine(ShowPrizeOnceSaved());
+}
+
+// The button stays off meanwhile, so the prize cannot be taken twice.
+Routine CoinsForAdsButtonController::ShowPrizeOnceSaved() {
+    co_await Until(SavedFiles::IsSettled);
+    PlayerCurrency::ShowMoney();
     RefreshLabel();
 }
 

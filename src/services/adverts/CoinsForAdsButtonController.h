@@ -20,6 +20,7 @@ private:
     void OnDisable() override;
     void OnStart() override;
     Routine PollForAdvert();
+    Routine ShowPrizeOnceSaved();
     int CurrentPrize() const;
     void RefreshLabel();
 

@@ -125,7 +125,8 @@ TEST_F(WardrobeTest, OnlyAnOrdinarySkinThatIsNotOwnedCanBeBought) {
     EXPECT_FALSE(Data("Ball_skin003").isUnlocked);
 
     TapTile("skin001");
-    Play("tap Buy");
+    // Shown as owned once it is on the disk.
+    Play("tap Buy\nwait 0.1");
     EXPECT_EQ(On<Label>("Coins").text, "0");
     EXPECT_FALSE(Named("Buy").IsActive());
     EXPECT_EQ(LookOf("skin001"), "TileEquipped");

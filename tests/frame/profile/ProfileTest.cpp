@@ -1,4 +1,5 @@
 #include "engine/storage/DES.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/core/GameActions.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "frame/profile/UserPreferences.h"
@@ -98,7 +99,8 @@ TEST_F(CloudProfileTest, TheLongerPlayedProfileWinsAndATieGoesToTheCloud) {
     for (const auto& [localSeconds, money] :
          {std::pair{99, cloudMoney}, {100, cloudMoney}, {101, localMoney}}) {
         Profile() = {.money = localMoney, .totalPlayTime = SerializableTimeSpan(localSeconds)};
-        preferences->SaveNow();
+        preferences->Save();
+        SavedFiles::Flush();
         FetchAndLoad();
         EXPECT_EQ(Profile().money, money) << localSeconds;
     }
@@ -116,7 +118,8 @@ TEST_F(CloudProfileTest, SavesAtMostOnceAMinuteAndNotToTheFile) {
 
 TEST_F(CloudProfileTest, AnEmptyOrDamagedSnapshotIsIgnored) {
     Profile().money = 42;
-    preferences->SaveNow();
+    preferences->Save();
+    SavedFiles::Flush();
     FetchAndLoad();
     EXPECT_TRUE(Logged("[LOAD GAME] Loaded empty string - returning"));
 

@@ -158,7 +158,8 @@ TEST_F(SavedGamesTest, AProfileMadeWithOpensslIsLoadedAndSavedUnchanged) {
               639159120000000001);
 
     fs::remove(profileFile);
-    preferences.SaveNow();
+    preferences.Save();
+    SavedFiles::Flush();
     EXPECT_THAT(ReadWholeFile(profileFile), testing::MatchesRegex("[A-Za-z0-9+/]+=*"));
     EXPECT_EQ(OpenSsl("-d", profileKey, ReadWholeFile(profileFile)), fullProfile);
 }
@@ -167,7 +168,8 @@ TEST_F(SavedGamesTest, ProgressGoesThroughOpensslBothWays) {
     WriteTestFile(progressFile, OpenSsl("-e", progressKey, someProgress));
     StartWithoutLaunch();
     GameProgress::instance()->SetProgress(GameMode::Standard, 2, 3);
-    UserPreferences::instance()->SaveNow();
+    UserPreferences::instance()->Save();
+    SavedFiles::Flush();
 
     EXPECT_EQ(OpenSsl("-d", progressKey, ReadWholeFile(progressFile)),
               R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false},)"

@@ -68,7 +68,8 @@ TEST_F(MainMenuTest, TheAdvertButtonsPayAndTheTopBarFollows) {
     OpenMenu();
     EXPECT_EQ(TextOf("GemsForAdvertButton/Amount"), "+1");
 
-    Play("tap CoinsForAdvertButton");
+    // Shown once they are on the disk.
+    Play("tap CoinsForAdvertButton\nwait 0.1");
     EXPECT_EQ(TextOf("Coins/Amount"), "110");
     EXPECT_EQ(TextOf("CoinsForAdvertButton/Amount"), "+150");
     Play("tap CloseAdvert");

@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/core/Globals.h"
 #include "frame/profile/UserPreferences.h"
 #include "services/cross_promotion/FullScreenAd.h"
@@ -61,7 +62,8 @@ TEST_F(CrossPromotionTest, AsksTwiceWithTheLoadedProfilesRuns) {
     UserPreferences& preferences = *UserPreferences::instance();
     preferences.playerData.gameRuns = 12;
     preferences.playerData.RODOAccepted = true;
-    preferences.SaveNow();
+    preferences.Save();
+    SavedFiles::Flush();
     preferences.playerData = {};
     Wait(1);
     EXPECT_TRUE(server.Requests(endpoint).empty());
