@@ -31,7 +31,7 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
 
 struct LoopbackServer::Running {
     void Answer(const httplib::Request& request, httplib::Response& response);
-    void Trickle(const std::string& body, httplib::Response& response);
+    void Trickle(const std::string& path, const std::string& body, httplib::Response& response);
 
     std::unique_ptr<httplib::Server> server;
     std::string scheme;
@@ -43,6 +43,7 @@ struct LoopbackServer::Running {
     bool stopping = false;
     std::map<std::string, Reply> replies;
     std::map<std::string, std::vector<Request>> requests;
+    std::map<std::string, std::size_t> trickled;
 };
 
 void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::Response& response) {
@@ -57,7 +58,7 @@ void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::R
     if (reply.manner == Manner::Hangs) stopped.wait(held, [this] { return stopping; });
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
-    if (reply.manner == Manner::Trickles) return Trickle(reply.body, response);
+    if (reply.manner == Manner::Trickles) return Trickle(request.path, reply.body, response);
     if (reply.manner == Manner::Unsized) {
         const auto sendPiece = [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
             const std::size_t piece = std::min<std::size_t>(body.size() - offset, 1 << 20);
@@ -76,17 +77,20 @@ void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::R
     response.set_content_provider(reply.body.size() * 2, "text/plain", sendHalf);
 }
 
-void LoopbackServer::Running::Trickle(const std::string& body, httplib::Response& response) {
+void LoopbackServer::Running::Trickle(const std::string& path, const std::string& body,
+                                      httplib::Response& response) {
     constexpr std::size_t pieces = 20;
     constexpr auto pause = std::chrono::milliseconds(100);
     const std::size_t pieceSize = std::max<std::size_t>(body.size() / pieces, 1);
-    const auto sendPiece = [this, body, pieceSize, pause](std::size_t offset, std::size_t,
-                                                          httplib::DataSink& sink) {
+    const auto sendPiece = [this, path, body, pieceSize, pause](std::size_t offset, std::size_t,
+                                                                httplib::DataSink& sink) {
+        const std::size_t piece = std::min(pieceSize, body.size() - offset);
         {
             std::unique_lock held(lock);
             if (stopped.wait_for(held, pause, [this] { return stopping; })) return false;
+            trickled[path] += piece;
         }
-        return sink.write(body.data() + offset, std::min(pieceSize, body.size() - offset));
+        return sink.write(body.data() + offset, piece);
     };
     response.set_content_provider(body.size(), "text/plain", sendPiece);
 }
@@ -127,6 +131,12 @@ void LoopbackServer::Serve(const std::string& target, Reply reply) {
 std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string& path) const {
     const std::scoped_lock held(running->lock);
     return running->requests[path];
+}
+
+std::size_t LoopbackServer::TrickledBytes(const std::string& path) const {
+    const std::lock_guard held(running->lock);
+    const auto found = running->trickled.find(path);
+    return found == running->trickled.end() ? 0 : found->second;
 }
 
 std::vector<std::string> LoopbackServer::Bodies(const std::string& path) const {

@@ -40,6 +40,8 @@ public:
     /// In the order they came.
     std::vector<Request> Requests(const std::string& path) const;
     std::vector<std::string> Bodies(const std::string& path) const;
+    /// Bytes of trickled replies that were handed to the connection.
+    std::size_t TrickledBytes(const std::string& path) const;
 
 private:
     struct Running;

@@ -157,12 +157,11 @@ TEST_F(HttpTest, AFileTakesItsTimeWhileItMovesAndIsRefusedByItsLength) {
     EXPECT_TRUE(slow.Succeeded()) << slow.Error();
     EXPECT_EQ(slow.Reply().size(), 4000u);
 
-    // Reading 32 of the 40 MiB would take more than a second and a half, however fast the machine.
-    const auto start = std::chrono::steady_clock::now();
+    // The server trickles it in pieces of 2 MiB: reading up to the limit would take 16 of them.
     WebRequest huge = WebRequest::Get(server.Address("/huge.bin"), 60);
     huge.Start();
     WebRequest::FinishAll();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1200));
+    EXPECT_LE(server.TrickledBytes("/huge.bin"), std::size_t{4} << 20);
 
     WebRequest endless = WebRequest::Get(server.Address("/endless.bin"), 60);
     endless.Start();
