@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <sys/wait.h>
 
@@ -62,6 +64,16 @@ void GameTest::StoreConsent() {
     UserPreferences& preferences = *UserPreferences::instance();
     preferences.playerData.RODOAccepted = true;
     preferences.Save();
+}
+
+bool GameTest::WaitAlongsideTheDisk(const std::function<bool()>& done, double limit) {
+    return driver->WaitFor(
+        [&] {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        },
+        limit);
 }
 
 bool GameTest::Logged(std::string_view text) const {

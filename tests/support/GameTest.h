@@ -35,6 +35,9 @@ protected:
     /// Runs script lines; a failing one throws.
     void Play(std::string_view script) { driver->RunScript(script); }
     void Wait(double seconds) { driver->Wait(seconds); }
+    /// `Driver::WaitFor` for frames that must not run far ahead of the disk: the writing thread keeps real
+    /// time, which the frames of a test outrun. A millisecond of real time passes after each frame.
+    bool WaitAlongsideTheDisk(const std::function<bool()>& done, double limit);
     Object& Spawn(std::string_view templateJson) { return Template::Parse(templateJson).Create(); }
 
     /// Lays a file over the game's content for this test.

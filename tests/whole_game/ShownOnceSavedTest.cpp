@@ -141,10 +141,9 @@ TEST_P(ShownOnceSaved, WhileTheDiskIsSlowTheGameRunsOnAndShowsTheGainOnceItIsOnT
     EXPECT_EQ(gain.gained(before, Saved()), 0);
 
     hold.Release();
-    // The frames may run far ahead of the disk here.
     constexpr double secondsForTheDisk = 20;
     int onDiskWhenShown = 0;
-    EXPECT_TRUE(driver->WaitFor(
+    EXPECT_TRUE(WaitAlongsideTheDisk(
         [&] {
             if (!gain.shown()) return false;
             onDiskWhenShown = gain.gained(before, Saved());

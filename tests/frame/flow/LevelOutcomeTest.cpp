@@ -209,7 +209,7 @@ TEST_F(LevelOutcome, WhatAPanelShowsIsOnTheDiskBeforeItOpens) {
             onDisk = {Saved(1).levelScore, SavedProfile().money - moneyBefore};
             return true;
         };
-        EXPECT_TRUE(driver->WaitFor(check, 10));
+        EXPECT_TRUE(WaitAlongsideTheDisk(check, 20));
         return onDisk;
     };
     driver->OpenLevel(GameMode::Standard, 1);
