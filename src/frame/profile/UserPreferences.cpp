@@ -116,11 +116,7 @@ void UserPreferences::WriteProfile() {
 }
 
 std::string UserPreferences::GetEncryptedPlayerData() const {
-    return Encrypted(playerData);
-}
-
-std::string UserPreferences::Encrypted(const PlayerData& profile) {
-    return DES::EncryptToBase64(ToJson(profile).Dump(), DESKey());
+    return DES::EncryptToBase64(ToJson(playerData).Dump(), DESKey());
 }
 
 void UserPreferences::UpdateDateOfPlayerDataSave() {

@@ -51,8 +51,6 @@ public:
 private:
     void OnStart() override;
 
-    /// The text of a profile file.
-    static std::string Encrypted(const PlayerData& profile);
     /// A file that cannot be read gives a new profile, and stops saving so that the file stays as it is.
     PlayerData LoadFromFileOrAfresh() const;
     /// Sets the damaged file aside and writes the mended profile in its place.
