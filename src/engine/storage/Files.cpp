@@ -36,10 +36,6 @@ bool WriteFileSynced(const fs::path& file, std::string_view content) {
     return written;
 }
 
-std::string Failure(const fs::path& file, std::string_view doing) {
-    return fmt::format("{} could not be {}: {}", file.native(), doing, std::strerror(errno));
-}
-
 }  // namespace
 
 bool Exists(const fs::path& file) {
@@ -77,22 +73,26 @@ bool MakeFolder(const fs::path& folder) {
     return !error;
 }
 
+std::string FailureText(const fs::path& file, std::string_view doing, int error) {
+    return fmt::format("{} could not be {}: {}", file.native(), doing, std::strerror(error));
+}
+
 std::string WriteSynced(const fs::path& file, std::string_view content) {
-    return WriteFileSynced(file, content) ? "" : Failure(file, "written");
+    return WriteFileSynced(file, content) ? "" : FailureText(file, "written", errno);
 }
 
 std::string SyncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
     if (descriptor >= 0) close(descriptor);
-    return synced ? "" : Failure(folder, "synced");
+    return synced ? "" : FailureText(folder, "synced", errno);
 }
 
 std::string Replace(const fs::path& file, std::string_view content) {
     // Named after the process, so that two running games never share a draft.
     const std::string draft = fmt::format("{}.{}.tmp", file.native(), getpid());
     if (!WriteFileSynced(draft, content) || std::rename(draft.c_str(), file.c_str()) != 0) {
-        std::string failure = Failure(file, "written");
+        std::string failure = FailureText(file, "written", errno);
         unlink(draft.c_str());
         return failure;
     }

@@ -34,6 +34,9 @@ bool MakeFolder(const std::filesystem::path& folder);
 /// A failure is logged and gives false. The folder must exist.
 bool Write(const std::filesystem::path& file, std::string_view content);
 
+/// "FILE could not be DOING: why", for an operation that failed with `error`.
+std::string FailureText(const std::filesystem::path& file, std::string_view doing, int error);
+
 /// `Write` without the log: what went wrong, or empty.
 std::string Replace(const std::filesystem::path& file, std::string_view content);
 

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <condition_variable>
 #include <csignal>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -41,20 +40,17 @@ fs::path Committed(const fs::path& folder, pid_t owner) {
     return folder / fmt::format("{}{}", committedPrefix, owner);
 }
 
-std::string ErrorText(const fs::path& file, std::string_view doing, int error) {
-    return fmt::format("{} could not be {}: {}", file.native(), doing, std::strerror(error));
-}
-
 /// Moves the files of a counted step to their places.
 std::string FinishStep(const fs::path& folder, pid_t owner) {
     const fs::path committed = Committed(folder, owner);
     std::error_code error;
     if (!fs::exists(committed, error)) return "";
     const std::vector<fs::directory_entry> files(fs::directory_iterator(committed, error), {});
-    if (error) return ErrorText(committed, "read", error.value());
+    if (error) return Files::FailureText(committed, "read", error.value());
     for (const fs::directory_entry& file : files) {
         const fs::path target = folder / file.path().filename();
-        if (std::rename(file.path().c_str(), target.c_str()) != 0) return ErrorText(target, "written", errno);
+        if (std::rename(file.path().c_str(), target.c_str()) != 0)
+            return Files::FailureText(target, "written", errno);
     }
     if (std::string failure = Files::SyncFolder(folder); !failure.empty()) return failure;
     fs::remove(committed, error);
@@ -77,14 +73,14 @@ std::string WriteStep(const Step& step) {
     const fs::path staging = Staging(folder, getpid());
     std::error_code error;
     fs::remove_all(staging, error);
-    if (!fs::create_directory(staging, error)) return ErrorText(staging, "made", error.value());
+    if (!fs::create_directory(staging, error)) return Files::FailureText(staging, "made", error.value());
     std::string failure;
     for (const auto& [file, content] : contents) {
         if (failure.empty()) failure = Files::WriteSynced(staging / file.filename(), content);
     }
     if (failure.empty()) failure = Files::SyncFolder(staging);
     if (failure.empty() && std::rename(staging.c_str(), Committed(folder, getpid()).c_str()) != 0) {
-        failure = ErrorText(contents.front().first, "written", errno);
+        failure = Files::FailureText(contents.front().first, "written", errno);
     }
     if (!failure.empty()) {
         fs::remove_all(staging, error);
@@ -135,6 +131,9 @@ struct Writer {
         }
     }
 
+    /// Nothing handed over is left to write, nor being written. Under `mutex`.
+    bool Idle() const { return !fresh && !writing; }
+
     static inline std::atomic<int> written = 0;
 };
 
@@ -156,7 +155,7 @@ void HoldForFork() {
     Writer* const live = Live();
     if (!live) return;
     std::unique_lock lock(live->mutex);
-    live->changed.wait(lock, [live] { return !live->fresh && !live->writing; });
+    live->changed.wait(lock, [live] { return live->Idle(); });
     lock.release();
     heldForFork = live;
 }
@@ -269,11 +268,9 @@ bool Flush() {
     HandOver();
     Writer* const live = Live();
     if (!live || game.stopped) return !game.stopped;
-    std::unique_lock lock(live->mutex);
-    // Failed files are tried once more: the disk may have room again.
-    if (!live->waiting.empty()) live->fresh = true;
-    live->changed.notify_all();
-    live->changed.wait(lock, [live] { return !live->fresh && !live->writing; });
+    TryFailedAgain();
+    WaitForWriting();
+    const std::lock_guard lock(live->mutex);
     return live->waiting.empty();
 }
 
@@ -282,7 +279,7 @@ bool IsSettled() {
     Writer* const live = Live();
     if (!live) return true;
     const std::lock_guard lock(live->mutex);
-    return !live->fresh && !live->writing;
+    return live->Idle();
 }
 
 void TryFailedAgain() {
@@ -298,7 +295,7 @@ void WaitForWriting() {
     Writer* const live = Live();
     if (!live) return;
     std::unique_lock lock(live->mutex);
-    live->changed.wait(lock, [live] { return !live->fresh && !live->writing; });
+    live->changed.wait(lock, [live] { return live->Idle(); });
 }
 
 void Stop(std::string_view reason) {
