@@ -1,6 +1,5 @@
 #include "screens/common/SavingFailureNotice.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SavedFiles.h"
 #include "frame/language/LanguageController.h"
@@ -8,8 +7,8 @@
 namespace gridlash {
 
 void SavingFailureNotice::Describe(Type<SavingFailureNotice>& type) {
-    type.Field("notice", &SavingFailureNotice::notice);
-    type.Field("message", &SavingFailureNotice::message);
+    type.Required("notice", &SavingFailureNotice::notice);
+    type.Required("message", &SavingFailureNotice::message);
     type.Field("textKey", &SavingFailureNotice::textKey);
     type.Field("fadeTime", &SavingFailureNotice::fadeTime);
     type.Field("showTime", &SavingFailureNotice::showTime);
@@ -31,16 +30,17 @@ Routine SavingFailureNotice::Tell() {
     co_await Until([this] { return launchOver && SavedFiles::IsFailing(); });
     message->text = LanguageController::instance()->GetStringWithNewLines(textKey);
     notice->Owner().SetActive(true);
-    for (float shown = 0; shown < fadeTime; shown += Time::Delta()) {
-        notice->alpha = shown / fadeTime;
-        co_await NextFrame();
-    }
-    notice->alpha = 1;
-    co_await Seconds(showTime);
-    for (float left = fadeTime; left > 0; left -= Time::Delta()) {
-        notice->alpha = left / fadeTime;
-        co_await NextFrame();
-    }
+    StartTween({.from = 0, .to = 1, .time = fadeTime, .ease = Ease::Linear}, &SavingFailureNotice::Fade);
+    co_await Seconds(fadeTime + showTime);
+    StartTween({.from = 1, .to = 0, .time = fadeTime, .ease = Ease::Linear}, &SavingFailureNotice::Fade,
+               {this, &SavingFailureNotice::Vanish});
+}
+
+void SavingFailureNotice::Fade(float alpha) {
+    notice->alpha = alpha;
+}
+
+void SavingFailureNotice::Vanish() {
     Owner().Destroy();
 }
 

@@ -16,6 +16,8 @@ private:
     void OnStart() override;
 
     Routine Tell();
+    void Fade(float alpha);
+    void Vanish();
 
     Handle<CanvasGroup> notice;
     Handle<Label> message;
