@@ -1,12 +1,7 @@
-#include <csignal>
-#include <thread>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/storage/Files.h"
 #include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
+#include "support/KilledWhileSaving.h"
 
 namespace gridlash {
 
@@ -56,26 +51,10 @@ TEST_F(FilesTest, AProcessKilledWhileSavingLeavesTheOldFileOrTheNew) {
     ASSERT_TRUE(Files::Write(file, versions[0]));
 
     for (int round = 0; round < 30; ++round) {
-        int started[2];
-        ASSERT_EQ(pipe(started), 0);
-        const pid_t saver = fork();
-        ASSERT_NE(saver, -1);
-        if (saver == 0) {
-            close(started[1]);
+        const auto saveForEver = [&] {
             for (int save = 1; Files::Write(file, versions[save % 2]); ++save) continue;
-            _exit(1);
-        }
-        close(started[1]);
-        char nothing;
-        EXPECT_EQ(read(started[0], &nothing, 1), 0);
-        close(started[0]);
-
-        std::this_thread::sleep_for(std::chrono::microseconds(round * round * 20));
-        kill(saver, SIGKILL);
-        int status = 0;
-        waitpid(saver, &status, 0);
-
-        ASSERT_TRUE(WIFSIGNALED(status));
+        };
+        ASSERT_TRUE(KilledWhileSaving(std::chrono::microseconds(round * round * 20), saveForEver));
         const std::string found = ReadWholeFile(file);
         ASSERT_TRUE(found == versions[0] || found == versions[1])
             << found.size() << " bytes in round " << round;

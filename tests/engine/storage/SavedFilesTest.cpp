@@ -1,12 +1,11 @@
-#include <csignal>
 #include <set>
-#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/SavedFiles.h"
 #include "support/GameTest.h"
+#include "support/KilledWhileSaving.h"
 
 namespace gridlash {
 
@@ -60,30 +59,16 @@ TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
     for (const fs::path& file : files) WriteTestFile(file, versions[0]);
 
     for (int round = 0; round < 30; ++round) {
-        int started[2];
-        ASSERT_EQ(pipe(started), 0);
-        const pid_t saver = fork();
-        ASSERT_NE(saver, -1);
-        if (saver == 0) {
-            close(started[1]);
+        const auto saveForEver = [&] {
             SavedFiles::Start(options.dataFolder);
             for (int save = 1;; ++save) {
                 for (const fs::path& file : files) {
                     SavedFiles::Write(file, [&text = versions[save % 2]] { return text; });
                 }
-                if (!SavedFiles::Flush()) _exit(1);
+                if (!SavedFiles::Flush()) return;
             }
-        }
-        close(started[1]);
-        char nothing;
-        EXPECT_EQ(read(started[0], &nothing, 1), 0);
-        close(started[0]);
-
-        std::this_thread::sleep_for(std::chrono::microseconds(round * round * 40));
-        kill(saver, SIGKILL);
-        int status = 0;
-        waitpid(saver, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        };
+        ASSERT_TRUE(KilledWhileSaving(std::chrono::microseconds(round * round * 40), saveForEver));
 
         SavedFiles::Recover(options.dataFolder);
         const std::string found = ReadWholeFile(files[0]);
