@@ -79,6 +79,11 @@ TEST_F(BannerTest, NothingThatOpensInALevelHasAButtonUnderIt) {
         EXPECT_THAT(ButtonsUnderIt(), IsEmpty()) << "the skins";
         Play("tap BallTab\nwait 0.5");
         EXPECT_THAT(ButtonsUnderIt(), IsEmpty()) << "the balls";
+        Play("tap SkinLotteryButton.DrawNewSkin\nuntil UI_CabinetRewardPanelController\nwait 1");
+        EXPECT_THAT(ButtonsUnderIt(), IsEmpty()) << "the drawn skin";
+        Play(
+            "tap UI_CabinetRewardPanelController.OnCloseButtonPressed\ngone UI_CabinetRewardPanelController "
+            "1");
         Play("tap SkinsMenu.OnBackAction\ngone SkinsMenu 1");
 
         Lose(4);
