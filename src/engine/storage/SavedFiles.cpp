@@ -5,14 +5,16 @@
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
-#include <csignal>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include <pthread.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -44,7 +46,9 @@ fs::path Committed(const fs::path& folder, pid_t owner) {
 std::string FinishStep(const fs::path& folder, pid_t owner) {
     const fs::path committed = Committed(folder, owner);
     std::error_code error;
-    if (!fs::exists(committed, error)) return "";
+    const bool counted = fs::exists(committed, error);
+    if (error) return Files::FailureText(committed, "read", error.value());
+    if (!counted) return "";
     const std::vector<fs::directory_entry> files(fs::directory_iterator(committed, error), {});
     if (error) return Files::FailureText(committed, "read", error.value());
     for (const fs::directory_entry& file : files) {
@@ -52,7 +56,7 @@ std::string FinishStep(const fs::path& folder, pid_t owner) {
         if (std::rename(file.path().c_str(), target.c_str()) != 0)
             return Files::FailureText(target, "written", errno);
     }
-    if (std::string failure = Files::SyncFolder(folder); !failure.empty()) return failure;
+    if (const int synced = Files::SyncFolder(folder)) return Files::FailureText(folder, "synced", synced);
     fs::remove(committed, error);
     return "";
 }
@@ -70,22 +74,31 @@ std::string WriteStep(const Step& step) {
     if (std::string failure = FinishStep(folder, getpid()); !failure.empty()) return failure;
     if (contents.size() == 1) return Files::Replace(contents.front().first, contents.front().second);
 
+    // Failures name the player's file, which the staging folder only stands in for.
+    const fs::path& shown = contents.front().first;
     const fs::path staging = Staging(folder, getpid());
     std::error_code error;
     fs::remove_all(staging, error);
-    if (!fs::create_directory(staging, error)) return Files::FailureText(staging, "made", error.value());
-    std::string failure;
+    if (!error && !fs::create_directory(staging, error) && !error)
+        error.assign(EEXIST, std::generic_category());
+    if (error) return Files::FailureText(shown, "written", error.value());
+    const fs::path* failedFile = &shown;
+    int failed = 0;
     for (const auto& [file, content] : contents) {
-        if (failure.empty()) failure = Files::WriteSynced(staging / file.filename(), content);
+        failedFile = &file;
+        if ((failed = Files::WriteSynced(staging / file.filename(), content))) break;
     }
-    if (failure.empty()) failure = Files::SyncFolder(staging);
-    if (failure.empty() && std::rename(staging.c_str(), Committed(folder, getpid()).c_str()) != 0) {
-        failure = Files::FailureText(contents.front().first, "written", errno);
+    if (!failed) {
+        failedFile = &shown;
+        failed = Files::SyncFolder(staging);
     }
-    if (!failure.empty()) {
+    if (!failed && std::rename(staging.c_str(), Committed(folder, getpid()).c_str()) != 0) failed = errno;
+    if (failed) {
         fs::remove_all(staging, error);
-        return failure;
+        return Files::FailureText(*failedFile, "written", failed);
     }
+    // The step counts from here; its files leave the folder only once the rename is on the disk.
+    if (const int synced = Files::SyncFolder(folder)) return Files::FailureText(folder, "synced", synced);
     return FinishStep(folder, getpid());
 }
 
@@ -189,8 +202,37 @@ void HandOver() {
     live->changed.notify_all();
 }
 
-bool IsRunning(pid_t process) {
-    return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
+/// Every game that saves into a folder holds this file locked, shared, for as long as it runs, and the system
+/// lets go of it however the game ends. A game that gets it to itself knows that whatever the folder holds of
+/// unfinished steps belongs to no running game: process ids are used again, and cannot tell that.
+constexpr std::string_view lockName = ".lock";
+
+struct StreamCloser {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
+struct FolderLock {
+    fs::path folder;
+    std::unique_ptr<std::FILE, StreamCloser> file;
+} folderLock;
+
+/// No other running game saves into the folder. A folder whose lock cannot be made cannot be written to
+/// either, and is taken as nobody's.
+bool HoldAlone(const fs::path& folder) {
+    if (folderLock.folder != folder || !folderLock.file) {
+        folderLock = {
+            folder, std::unique_ptr<std::FILE, StreamCloser>(std::fopen((folder / lockName).c_str(), "ae"))};
+        if (!folderLock.file) {
+            Log::Warning("{}", Files::FailureText(folder / lockName, "opened", errno));
+            return true;
+        }
+    }
+    return flock(fileno(folderLock.file.get()), LOCK_EX | LOCK_NB) == 0;
+}
+
+/// Lets other games start beside this one.
+void Share() {
+    if (folderLock.file) flock(fileno(folderLock.file.get()), LOCK_SH);
 }
 
 /// The number after `prefix` and before `suffix`, when the name is made of these three.
@@ -239,19 +281,32 @@ void Start(const fs::path& folder) {
 }
 
 void Recover(const fs::path& folder) {
+    if (!HoldAlone(folder)) {
+        Log::Info("Another game saves into {}; what it left unfinished is its own", folder.native());
+        Share();
+        return;
+    }
     std::error_code error;
     std::vector<fs::directory_entry> entries(fs::directory_iterator(folder, error), {});
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Stop(Files::FailureText(folder, "read", error.value()));
+    }
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().native();
-        if (const auto owner = OwnerIn(name, committedPrefix, ""); owner && !IsRunning(*owner)) {
-            if (std::string failure = FinishStep(folder, *owner); !failure.empty()) Log::Error("{}", failure);
-        } else if (const auto owner = OwnerIn(name, stagingPrefix, ""); owner && !IsRunning(*owner)) {
-            fs::remove_all(entry.path(), error);
-        } else if (const auto owner = DraftOwner(name);
-                   owner && !IsRunning(*owner) && entry.is_regular_file(error)) {
+        if (const auto owner = OwnerIn(name, committedPrefix, "")) {
+            // Were it left, it would one day be moved over whatever this run saves.
+            if (std::string failure = FinishStep(folder, *owner); !failure.empty()) {
+                Stop(fmt::format("what was saved last could not be put in place: {}", failure));
+            }
+        } else if (OwnerIn(name, stagingPrefix, "")) {
+            if (fs::remove_all(entry.path(), error); error) {
+                Log::Warning("{}", Files::FailureText(entry.path(), "removed", error.value()));
+            }
+        } else if (DraftOwner(name) && entry.is_regular_file(error)) {
             fs::remove(entry.path(), error);
         }
     }
+    Share();
 }
 
 void PrepareAtEndOfFrame(Callback<> prepare) {

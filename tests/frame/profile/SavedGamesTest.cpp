@@ -304,7 +304,7 @@ TEST_F(SavedGamesTest, TheGameGoesOnWhenItCannotSaveAndSavesAgainWhenItCan) {
         GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
         Wait(0.1);
     }
-    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("could not be made")));
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("pgrs_1.bin could not be written: No such file")));
     EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 3);
 
     fs::create_directories(options.dataFolder);
