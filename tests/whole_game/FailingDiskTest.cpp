@@ -1,8 +1,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <set>
 
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,25 @@ bool Refused() {
     return readOnly;
 }
 
+/// Syncs made by the thread that runs the test, which is the game's.
+std::atomic<int> gameThreadSyncs = 0;
+pthread_t gameThread = pthread_self();
+
+/// Renames and syncs of folders, in order, while `following`.
+std::atomic<bool> following = false;
+std::mutex followedLock;
+std::vector<std::string> followed;
+
+void Follow(std::string_view what, const std::string& path) {
+    if (!following) return;
+    const std::lock_guard lock(followedLock);
+    followed.push_back(fmt::format("{} {}", what, path));
+}
+
+void CountSync() {
+    if (pthread_equal(pthread_self(), gameThread)) ++gameThreadSyncs;
+}
+
 }  // namespace
 
 // The linker routes the game's calls through these: see tests/CMakeLists.txt.
@@ -39,6 +60,7 @@ std::FILE* __real_fopen(const char*, const char*);
 std::size_t __real_fwrite(const void*, std::size_t, std::size_t, std::FILE*);
 int __real_fflush(std::FILE*);
 int __real_fdatasync(int);
+int __real_fsync(int);
 int __real_rename(const char*, const char*);
 
 std::FILE* __wrap_fopen(const char* path, const char* mode) {
@@ -56,9 +78,17 @@ int __wrap_fflush(std::FILE* stream) {
     return FailsNow() ? EOF : __real_fflush(stream);
 }
 int __wrap_fdatasync(int file) {
+    CountSync();
     return FailsNow() ? -1 : __real_fdatasync(file);
 }
+int __wrap_fsync(int file) {
+    CountSync();
+    std::error_code error;
+    Follow("sync", std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error));
+    return __real_fsync(file);
+}
 int __wrap_rename(const char* from, const char* to) {
+    Follow("rename", fmt::format("{} {}", from, to));
     return FailsNow() || Refused() ? -1 : __real_rename(from, to);
 }
 }
@@ -148,6 +178,52 @@ TEST_F(FailingDiskTest, WhatIsSavedInOneFrameIsSavedWholeOrNotAtAll) {
                     SavedFiles::Flush();
                 }),
                 ElementsAre(Pair(1234, 2), Pair(1334, 3)));
+}
+
+TEST_F(FailingDiskTest, AStepCountsOnTheDiskBeforeItsFilesMove) {
+    SavedFiles::Start(options.dataFolder);
+    following = true;
+    for (const char* file : {"first", "second"}) {
+        SavedFiles::Write(options.dataFolder / file, [] { return std::string("new"); });
+    }
+    ASSERT_TRUE(SavedFiles::Flush());
+    following = false;
+
+    const std::string folder = std::filesystem::canonical(options.dataFolder);
+    const std::string committed = fmt::format("{}/.saved.{}", options.dataFolder.native(), getpid());
+    const auto commit = std::ranges::find(
+        followed, fmt::format("rename {}/.saving.{} {}", options.dataFolder.native(), getpid(), committed));
+    ASSERT_NE(commit, followed.end()) << testing::PrintToString(followed);
+    const auto firstMove = std::find_if(commit, followed.end(), [&](const std::string& line) {
+        return line.starts_with("rename " + committed + "/");
+    });
+    ASSERT_NE(firstMove, followed.end()) << testing::PrintToString(followed);
+    EXPECT_NE(std::find(commit, firstMove, "sync " + folder), firstMove) << testing::PrintToString(followed);
+}
+
+TEST_F(FailingDiskTest, TheGameThreadLeavesEveryWriteToTheSavingThread) {
+    // Reminders are scheduled, counters of house adverts kept and a level played to its end panel.
+    gameThread = pthread_self();
+    StoreConsent();
+    Launch();
+    Play("until MainMenuController\nwait 1\nlevel Standard 1\nshoot 0.147 -4.259\nuntil UI_WinPanel\nwait 2");
+    SavedFiles::WaitForWriting();
+    EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "notifications.json"));
+    EXPECT_EQ(gameThreadSyncs, 0);
+}
+
+TEST_F(FailingDiskTest, OnAReadOnlyDiskTheFilesBesideTheSavedGamesSayOnceThatTheyCannotBeWritten) {
+    StoreConsent();
+    readOnly = true;
+    Launch();
+    Play("until MainMenuController\nwait 1\nlevel Standard 1\nshoot 0.147 -4.259\nuntil UI_WinPanel\nwait 2");
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const std::string& line) {
+                                        return line.find("notifications.json") != line.npos ||
+                                               line.find("HouseAdsShowIdManagerData") != line.npos;
+                                    }),
+              1)
+        << testing::PrintToString(errors);
 }
 
 TEST_F(FailingDiskTest, ADamagedFileInAReadOnlyFolderIsLeftAloneAndThePlayerTold) {

@@ -108,6 +108,11 @@ struct Writer {
     std::condition_variable changed;
     /// The newest content of each file that is not on the disk yet, failed ones included.
     Step waiting;
+    /// Files written each on its own, by the same rules; `ownBeingWritten` holds those of the present try.
+    std::map<fs::path, std::string> own;
+    std::map<fs::path, std::string> ownBeingWritten;
+    /// Of the last try of those files; empty when it succeeded.
+    std::string ownFailure;
     /// Something was handed over since the last try.
     bool fresh = false;
     bool writing = false;
@@ -121,6 +126,7 @@ struct Writer {
         while (true) {
             changed.wait(lock, [this] { return fresh; });
             fresh = false;
+            if (!own.empty()) WriteOwn(lock);
             if (waiting.empty()) {
                 changed.notify_all();
                 continue;
@@ -142,6 +148,36 @@ struct Writer {
             failure = std::move(outcome);
             changed.notify_all();
         }
+    }
+
+    void WriteOwn(std::unique_lock<std::mutex>& lock) {
+        ownBeingWritten = std::exchange(own, {});
+        writing = true;
+        lock.unlock();
+        std::string outcome;
+        std::vector<fs::path> failed;
+        for (const auto& [file, content] : ownBeingWritten) {
+            if (std::string failure = Files::Replace(file, content); !failure.empty()) {
+                // Its folder was removed since, with what it held: nothing is left to write.
+                if (std::error_code gone; !fs::exists(file.parent_path(), gone) && !gone) continue;
+                failed.push_back(file);
+                if (outcome.empty()) outcome = std::move(failure);
+            }
+        }
+        lock.lock();
+        writing = false;
+        ++tries;
+        for (const fs::path& file : failed) own.try_emplace(file, std::move(ownBeingWritten.at(file)));
+        ownBeingWritten.clear();
+        ownFailure = std::move(outcome);
+    }
+
+    /// What the game last handed over for the file, while it is not on the disk yet. Under `mutex`.
+    const std::string* Pending(const fs::path& file) const {
+        if (const auto found = own.find(file); found != own.end()) return &found->second;
+        if (const auto found = ownBeingWritten.find(file); found != ownBeingWritten.end())
+            return &found->second;
+        return nullptr;
     }
 
     /// Nothing handed over is left to write, nor being written. Under `mutex`.
@@ -182,6 +218,7 @@ struct GameSide {
     std::vector<Callback<>> preparations;
     bool stopped = false;
     bool failing = false;
+    bool ownFailing = false;
     int triesSeen = 0;
 } game;
 
@@ -266,6 +303,8 @@ void Start(const fs::path& folder) {
         const std::lock_guard lock(writer->mutex);
         writer->waiting.clear();
         writer->failure.clear();
+        writer->own.clear();
+        writer->ownFailure.clear();
         game = {.triesSeen = writer->tries};
     } else {
         game = {};
@@ -326,7 +365,7 @@ bool Flush() {
     TryFailedAgain();
     WaitForWriting();
     const std::lock_guard lock(live->mutex);
-    return live->waiting.empty();
+    return live->waiting.empty() && live->own.empty();
 }
 
 bool IsSettled() {
@@ -341,7 +380,7 @@ void TryFailedAgain() {
     Writer* const live = Live();
     if (!live || game.stopped) return;
     const std::lock_guard lock(live->mutex);
-    if (live->waiting.empty()) return;
+    if (live->waiting.empty() && live->own.empty()) return;
     live->fresh = true;
     live->changed.notify_all();
 }
@@ -351,6 +390,42 @@ void WaitForWriting() {
     if (!live) return;
     std::unique_lock lock(live->mutex);
     live->changed.wait(lock, [live] { return live->Idle(); });
+}
+
+void WriteOwn(const fs::path& file, std::string content) {
+    Writer* const live = Live();
+    if (!live) {
+        Files::Write(file, content);
+        return;
+    }
+    const std::lock_guard lock(live->mutex);
+    live->own.insert_or_assign(file, std::move(content));
+    live->fresh = true;
+    live->changed.notify_all();
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    if (Writer* const live = Live()) {
+        const std::lock_guard lock(live->mutex);
+        if (const std::string* pending = live->Pending(file)) return *pending;
+    }
+    return Files::Read(file);
+}
+
+std::string ReadOrEmpty(const fs::path& file) {
+    try {
+        return Read(file).value_or("");
+    } catch (const FileError&) {
+        return "";
+    }
+}
+
+bool Exists(const fs::path& file) {
+    if (Writer* const live = Live()) {
+        const std::lock_guard lock(live->mutex);
+        if (live->Pending(file)) return true;
+    }
+    return Files::Exists(file);
 }
 
 void Stop(std::string_view reason) {
@@ -376,11 +451,21 @@ void BeginFrame() {
     Writer* const live = Live();
     if (!live || game.stopped) return;
     std::string failure;
+    std::string ownFailure;
     {
         const std::lock_guard lock(live->mutex);
         if (live->tries == game.triesSeen) return;
         game.triesSeen = live->tries;
         failure = live->failure;
+        ownFailure = live->ownFailure;
+    }
+    // The files that the game can do without say so once, and once again when they can be written again.
+    if (!ownFailure.empty() && !game.ownFailing) {
+        game.ownFailing = true;
+        Log::Error("{}; such files will be tried again with the next change", ownFailure);
+    } else if (ownFailure.empty() && game.ownFailing) {
+        game.ownFailing = false;
+        Log::Info("Writing works again");
     }
     if (!failure.empty() && !game.failing) {
         game.failing = true;

@@ -1,3 +1,4 @@
+#include "engine/storage/SavedFiles.h"
 #include "frame/profile/UserPreferences.h"
 #include "services/house_ads/HouseAdsTest.h"
 #include "services/house_ads/service/LanguageHelper.h"
@@ -46,6 +47,7 @@ TEST_F(HouseAdsServiceTest, AnAdvertIsHandedOutAtTheAskAfterTheOneThatBroughtIt)
     EXPECT_FALSE(Manager().AskForPlacementAd(start));
     EXPECT_TRUE(Scene::FindNamed("HouseAdsRequest_0"));
     EXPECT_FALSE(fs::exists(Cached("3")));
+    SavedFiles::WaitForWriting();
     EXPECT_EQ(
         ReadWholeFile(CounterFile()),
         R"({"appIds":[{"appId":7,"languages":[{"language":"en","placements":[{"placementId":3,"showId":0}]}]}]})");
@@ -199,9 +201,12 @@ TEST_F(HouseAdsServiceTest, PlacementStatesFetchOrEmptyEachPlacement) {
 
 TEST_F(HouseAdsServiceTest, CountersOutliveTheRunAndABrokenFileCountsAsEmpty) {
     for (const char* broken : {" ", R"({"appIds":[{"appId":1,)", R"({"appIds":3})"}) {
+        // The counters are written on the saving thread: planted files come after what it was given.
+        SavedFiles::WaitForWriting();
         WriteTestFile(CounterFile(), broken);
         EXPECT_EQ(HouseAdsShowIdManager().GetShowIdForPlacement(1, "pl", 2), 0u);
     }
+    SavedFiles::WaitForWriting();
     WriteTestFile(CounterFile(), R"({"appIds":[{"appId":1,"languages":[{"language":"pl","placements":[)"
                                  R"({"placementId":2,"showId":-4},{"placementId":3,"showId":6},)"
                                  R"({"placementId":"4","showId":7}]},)"
@@ -212,6 +217,7 @@ TEST_F(HouseAdsServiceTest, CountersOutliveTheRunAndABrokenFileCountsAsEmpty) {
     EXPECT_EQ(damaged.GetShowIdForPlacement(1, "pl", 4), 0u);
     EXPECT_EQ(damaged.GetShowIdForPlacement(1, "en", 2), 8u);
 
+    SavedFiles::WaitForWriting();
     fs::remove(CounterFile());
     HouseAdsShowIdManager().IncreaseShowIdForPlacement(1, "pl", 2, 5);
     HouseAdsShowIdManager().IncreaseShowIdForPlacement(1, "pl", 2, -2);
