@@ -29,12 +29,7 @@ protected:
         return child;
     }
 
-    std::set<std::string> Left() const {
-        std::set<std::string> left;
-        for (const auto& entry : fs::directory_iterator(options.dataFolder))
-            left.insert(entry.path().filename());
-        return left;
-    }
+    std::set<std::string> Left() const { return KeptIn(options.dataFolder); }
 
     /// A profile, as the game with the keys of `keys` reads it.
     void StoreProfile(const fs::path& file, std::string_view json) const {
@@ -180,7 +175,7 @@ TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
             << found.size() << " bytes in round " << round;
         for (const fs::path& file : files)
             ASSERT_EQ(ReadWholeFile(file), found) << file << " in round " << round;
-        ASSERT_THAT(Left(), testing::ElementsAre(".lock", "first", "second", "third")) << "round " << round;
+        ASSERT_THAT(Left(), testing::ElementsAre("first", "second", "third")) << "round " << round;
     }
 }
 
