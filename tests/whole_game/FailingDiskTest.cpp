@@ -1,10 +1,6 @@
-#include <atomic>
-#include <cerrno>
 #include <cstdio>
-#include <mutex>
 #include <set>
 
-#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,89 +8,13 @@
 #include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
+#include "support/DiskCalls.h"
 #include "support/GameTest.h"
-
-namespace {
-
-/// Counts down the file operations; the one that reaches zero fails. The game writes on a thread of its own.
-std::atomic<int> operationsUntilFailure = -1;
-
-/// Nothing can be written, renamed or created, as in a folder on a read-only disk.
-std::atomic<bool> readOnly = false;
-
-bool FailsNow() {
-    if (operationsUntilFailure < 0 || operationsUntilFailure-- > 0) return false;
-    errno = EIO;
-    return true;
-}
-
-bool Refused() {
-    if (readOnly) errno = EROFS;
-    return readOnly;
-}
-
-/// Syncs made by the thread that runs the test, which is the game's.
-std::atomic<int> gameThreadSyncs = 0;
-pthread_t gameThread = pthread_self();
-
-/// Renames and syncs of folders, in order, while `following`.
-std::atomic<bool> following = false;
-std::mutex followedLock;
-std::vector<std::string> followed;
-
-void Follow(std::string_view what, const std::string& path) {
-    if (!following) return;
-    const std::lock_guard lock(followedLock);
-    followed.push_back(fmt::format("{} {}", what, path));
-}
-
-void CountSync() {
-    if (pthread_equal(pthread_self(), gameThread)) ++gameThreadSyncs;
-}
-
-}  // namespace
-
-// The linker routes the game's calls through these: see tests/CMakeLists.txt.
-extern "C" {
-std::FILE* __real_fopen(const char*, const char*);
-std::size_t __real_fwrite(const void*, std::size_t, std::size_t, std::FILE*);
-int __real_fflush(std::FILE*);
-int __real_fdatasync(int);
-int __real_fsync(int);
-int __real_rename(const char*, const char*);
-
-std::FILE* __wrap_fopen(const char* path, const char* mode) {
-    if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos && Refused()) return nullptr;
-    return FailsNow() ? nullptr : __real_fopen(path, mode);
-}
-
-std::size_t __wrap_fwrite(const void* data, std::size_t size, std::size_t count, std::FILE* stream) {
-    if (!FailsNow()) return __real_fwrite(data, size, count, stream);
-    __real_fwrite(data, size * count / 2, 1, stream);
-    return 0;
-}
-
-int __wrap_fflush(std::FILE* stream) {
-    return FailsNow() ? EOF : __real_fflush(stream);
-}
-int __wrap_fdatasync(int file) {
-    CountSync();
-    return FailsNow() ? -1 : __real_fdatasync(file);
-}
-int __wrap_fsync(int file) {
-    CountSync();
-    std::error_code error;
-    Follow("sync", std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error));
-    return __real_fsync(file);
-}
-int __wrap_rename(const char* from, const char* to) {
-    Follow("rename", fmt::format("{} {}", from, to));
-    return FailsNow() || Refused() ? -1 : __real_rename(from, to);
-}
-}
 
 namespace gridlash {
 namespace {
+
+using namespace DiskCalls;
 
 constexpr auto key = "testkey1";
 
@@ -188,6 +108,7 @@ TEST_F(FailingDiskTest, AStepCountsOnTheDiskBeforeItsFilesMove) {
     }
     ASSERT_TRUE(SavedFiles::Flush());
     following = false;
+    const std::vector<std::string> followed = Followed();
 
     const std::string folder = std::filesystem::canonical(options.dataFolder);
     const std::string committed = fmt::format("{}/.saved.{}", options.dataFolder.native(), getpid());
@@ -203,13 +124,12 @@ TEST_F(FailingDiskTest, AStepCountsOnTheDiskBeforeItsFilesMove) {
 
 TEST_F(FailingDiskTest, TheGameThreadLeavesEveryWriteToTheSavingThread) {
     // Reminders are scheduled, counters of house adverts kept and a level played to its end panel.
-    gameThread = pthread_self();
     StoreConsent();
     Launch();
     Play("until MainMenuController\nwait 1\nlevel Standard 1\nshoot 0.147 -4.259\nuntil UI_WinPanel\nwait 2");
     SavedFiles::WaitForWriting();
     EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "notifications.json"));
-    EXPECT_EQ(gameThreadSyncs, 0);
+    EXPECT_EQ(SyncsOnThisThread(), 0);
 }
 
 TEST_F(FailingDiskTest, OnAReadOnlyDiskTheFilesBesideTheSavedGamesSayOnceThatTheyCannotBeWritten) {

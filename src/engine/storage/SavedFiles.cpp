@@ -29,6 +29,11 @@ namespace {
 
 using Step = std::map<fs::path, Content>;
 
+struct OwnFile {
+    std::string content;
+    Written done;
+};
+
 /// A step of several files is written into a folder that the rename to `committedPrefix` makes count.
 constexpr std::string_view stagingPrefix = ".saving.";
 constexpr std::string_view committedPrefix = ".saved.";
@@ -109,8 +114,11 @@ struct Writer {
     /// The newest content of each file that is not on the disk yet, failed ones included.
     Step waiting;
     /// Files written each on its own, by the same rules; `ownBeingWritten` holds those of the present try.
-    std::map<fs::path, std::string> own;
-    std::map<fs::path, std::string> ownBeingWritten;
+    std::map<fs::path, OwnFile> own;
+    std::map<fs::path, OwnFile> ownBeingWritten;
+    /// The notices of files that are on the disk or failed, and whether they are on it, for the game's
+    /// thread.
+    std::vector<std::pair<Written, bool>> told;
     /// Of the last try of those files; empty when it succeeded.
     std::string ownFailure;
     /// Something was handed over since the last try.
@@ -155,28 +163,35 @@ struct Writer {
         writing = true;
         lock.unlock();
         std::string outcome;
-        std::vector<fs::path> failed;
-        for (const auto& [file, content] : ownBeingWritten) {
-            if (std::string failure = Files::Replace(file, content); !failure.empty()) {
-                // Its folder was removed since, with what it held: nothing is left to write.
-                if (std::error_code gone; !fs::exists(file.parent_path(), gone) && !gone) continue;
-                failed.push_back(file);
-                if (outcome.empty()) outcome = std::move(failure);
+        std::vector<fs::path> retried;
+        std::vector<std::pair<Written, bool>> notices;
+        for (auto& [file, written] : ownBeingWritten) {
+            const std::string failure = Files::Replace(file, written.content);
+            // A file whose folder was removed since, with what it held, has no place left to be written to.
+            std::error_code unknown;
+            const bool failed = !failure.empty() && (fs::exists(file.parent_path(), unknown) || unknown);
+            if (failed && outcome.empty()) outcome = failure;
+            // One whose writer is told has its writer decide what comes next.
+            if (written.done) {
+                notices.emplace_back(std::move(written.done), failure.empty());
+            } else if (failed) {
+                retried.push_back(file);
             }
         }
         lock.lock();
         writing = false;
         ++tries;
-        for (const fs::path& file : failed) own.try_emplace(file, std::move(ownBeingWritten.at(file)));
+        for (const fs::path& file : retried) own.try_emplace(file, std::move(ownBeingWritten.at(file)));
         ownBeingWritten.clear();
         ownFailure = std::move(outcome);
+        for (auto& notice : notices) told.push_back(std::move(notice));
     }
 
     /// What the game last handed over for the file, while it is not on the disk yet. Under `mutex`.
     const std::string* Pending(const fs::path& file) const {
-        if (const auto found = own.find(file); found != own.end()) return &found->second;
+        if (const auto found = own.find(file); found != own.end()) return &found->second.content;
         if (const auto found = ownBeingWritten.find(file); found != ownBeingWritten.end())
-            return &found->second;
+            return &found->second.content;
         return nullptr;
     }
 
@@ -305,6 +320,7 @@ void Start(const fs::path& folder) {
         writer->failure.clear();
         writer->own.clear();
         writer->ownFailure.clear();
+        writer->told.clear();
         game = {.triesSeen = writer->tries};
     } else {
         game = {};
@@ -392,14 +408,18 @@ void WaitForWriting() {
     live->changed.wait(lock, [live] { return live->Idle(); });
 }
 
-void WriteOwn(const fs::path& file, std::string content) {
+void WriteOwn(const fs::path& file, std::string content, Written done) {
     Writer* const live = Live();
     if (!live) {
-        Files::Write(file, content);
+        const bool written = Files::Write(file, content);
+        if (done) done(written);
         return;
     }
     const std::lock_guard lock(live->mutex);
-    live->own.insert_or_assign(file, std::move(content));
+    OwnFile& replaced = live->own[file];
+    // What it would have written never reaches the disk.
+    if (replaced.done) live->told.emplace_back(std::move(replaced.done), false);
+    replaced = {std::move(content), std::move(done)};
     live->fresh = true;
     live->changed.notify_all();
 }
@@ -449,7 +469,14 @@ int WrittenCount() {
 
 void BeginFrame() {
     Writer* const live = Live();
-    if (!live || game.stopped) return;
+    if (!live) return;
+    std::vector<std::pair<Written, bool>> told;
+    {
+        const std::lock_guard lock(live->mutex);
+        told = std::exchange(live->told, {});
+    }
+    for (auto& [done, written] : told) done(written);
+    if (game.stopped) return;
     std::string failure;
     std::string ownFailure;
     {
@@ -462,7 +489,7 @@ void BeginFrame() {
     // The files that the game can do without say so once, and once again when they can be written again.
     if (!ownFailure.empty() && !game.ownFailing) {
         game.ownFailing = true;
-        Log::Error("{}; such files will be tried again with the next change", ownFailure);
+        Log::Error("{}; files beside the saved games are written again when they next change", ownFailure);
     } else if (ownFailure.empty() && game.ownFailing) {
         game.ownFailing = false;
         Log::Info("Writing works again");

@@ -3,6 +3,7 @@
 #include "services/house_ads/HouseAdsTest.h"
 #include "services/house_ads/service/LanguageHelper.h"
 #include "services/house_ads/views/InterstitialHouseAd.h"
+#include "support/DiskCalls.h"
 #include "support/FileSizeLimit.h"
 
 namespace gridlash {
@@ -254,6 +255,7 @@ TEST_F(HouseAdsServiceTest, TheStatusNeverClaimsAnAdvertThatIsNotThere) {
         Fetch();
         accident();
         EXPECT_FALSE(AdsCaching(7, "en").GetCachedAd(3)) << name;
+        SavedFiles::WaitForWriting();
         EXPECT_THAT(ReadWholeFile(Cached("3/status.ini")), HasSubstr("tmp_ready=0\nis_ad_cached=0")) << name;
     }
 }
@@ -267,6 +269,7 @@ TEST_F(HouseAdsServiceTest, ADownloadClearsItsStageWithoutFollowingLinks) {
     HouseAdRequestDTO request;
     request.placement = 3;
     AdsCaching(7, "en").CacheAd(request, Answer(AdType::InterstitialPortrait), "picture", "");
+    SavedFiles::WaitForWriting();
 
     const std::vector<fs::path> left(fs::directory_iterator(Cached("3/tmp")), {});
     EXPECT_THAT(left, testing::ElementsAre(Cached("3/tmp/sprite.png")));
@@ -281,9 +284,21 @@ TEST_F(HouseAdsServiceTest, AFailedWriteKeepsTheAdvertThatWasThere) {
     {
         const FileSizeLimit nearlyFullDisk(1000);
         cache.CacheAd({{}, 3}, Answer(AdType::InterstitialPortrait), std::string(2000, 'x'), "");
+        Wait(0.1);
     }
     EXPECT_EQ(cache.GetCachedAd(3).value().adType, AdType::Banner);
     EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), Picture(5));
+}
+
+TEST_F(HouseAdsServiceTest, TheGameThreadLeavesTheCacheToTheSavingThread) {
+    Offer(Answer(AdType::Banner), Picture(5));
+    Fetch();
+    const std::optional<HouseAdDTO> cached = AdsCaching(7, "en").GetCachedAd(3);
+    Wait(0.1);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), Picture(5));
+    EXPECT_THAT(ReadWholeFile(Cached("3/status.ini")), HasSubstr("is_ad_cached=1"));
+    EXPECT_EQ(DiskCalls::SyncsOnThisThread(), 0);
 }
 
 TEST_F(HouseAdsServiceTest, FrameSpritesAreStoredOnlyAsAWholeSet) {
