@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-/// The game's calls to the disk pass through these, by the linker's leave (see tests/CMakeLists.txt).
+/// The linker routes the game's calls to the disk through these (see tests/CMakeLists.txt).
 namespace gridlash::DiskCalls {
 
 /// Counts down the file operations; the one that reaches zero fails. The game writes on a thread of its own.
