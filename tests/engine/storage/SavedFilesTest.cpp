@@ -152,6 +152,16 @@ TEST_F(SavedFilesTest, AStepThatCannotBeFinishedStopsSavingAndThePlayerIsTold) {
     EXPECT_EQ(MoneyIn("userPreferences.dat"), 5555);
 }
 
+TEST_F(SavedFilesTest, AStepThatCannotBeLookedAtIsNotTakenForNone) {
+    // A link to itself: whether a step lies behind it cannot be told.
+    const pid_t looped = Gone();
+    fs::create_symlink(fmt::format(".saved.{}", looped), In(fmt::format(".saved.{}", looped)));
+
+    const DriveResult result = Drive("until Notice");
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_THAT(result.log, testing::HasSubstr(fmt::format(".saved.{} could not be read", looped)));
+}
+
 TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
     const std::string versions[] = {std::string(300'000, 'a'), std::string(500'000, 'b')};
     const fs::path files[] = {In("first"), In("second"), In("third")};
