@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Base64.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "platform/Device.h"
 #include "platform/Journal.h"
 
@@ -71,7 +71,7 @@ void LocalCloudGameService::Initialize(const CloudConfiguration& configuration) 
 void LocalCloudGameService::SignIn(Callback<bool> answer, bool silent) {
     Journal::Record("cloud", "sign-in");
     Later([this, answer = std::move(answer), silent] {
-        signedIn = accountFile && (signedIn || !silent || Files::Exists(*accountFile));
+        signedIn = accountFile && (signedIn || !silent || SavedFiles::Exists(*accountFile));
         answer(signedIn);
     });
 }
@@ -169,11 +169,12 @@ void LocalCloudGameService::ShowSavedGames(const std::string& title, int maxShow
 CloudStatus LocalCloudGameService::Serve(const std::function<CloudStatus(Account&)>& request) {
     if (!signedIn) return CloudStatus::AuthenticationError;
     try {
-        const std::string before = Files::Read(*accountFile).value_or("{}");
+        const std::string before = SavedFiles::Read(*accountFile).value_or("{}");
         auto account = ParseRecord<Account>(before);
         const CloudStatus status = request(account);
         const std::string after = ToJson(account).Dump();
-        return after == before || Files::Write(*accountFile, after) ? status : CloudStatus::InternalError;
+        if (after != before) SavedFiles::WriteOwn(*accountFile, after);
+        return status;
     } catch (const FatalError& error) {
         Log::Error("Cloud game service: {}: {}", accountFile->native(), error.what());
         return CloudStatus::InternalError;
