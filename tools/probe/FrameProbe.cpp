@@ -1,7 +1,7 @@
 // Preloaded into build/gridlash, this logs the game thread's work in each frame: from the frame's first event
 // poll to the sleep that follows it (or, when a frame overran and did not sleep, to the next frame's first
-// poll). Set FRAME_LOG to the file to append to; without it the probe stays out of the way.
-// tools/probe/frames runs it.
+// poll), in wall-clock time and in the game thread's own processor time. Set FRAME_LOG to the file to append
+// to; without it the probe stays out of the way. tools/probe/frames runs it.
 
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +23,7 @@ struct Probe {
     bool inFrame = false;
     bool presented = false;
     timespec frameStart{};
+    timespec frameStartOnThread{};
     timespec frameStartOnCalendar{};
 };
 
@@ -38,6 +39,7 @@ bool OnGameThread() {
 
 void BeginFrame() {
     clock_gettime(CLOCK_MONOTONIC, &probe.frameStart);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &probe.frameStartOnThread);
     // Marks are written with `date +%s.%N`, so a frame says when it began by the same clock.
     clock_gettime(CLOCK_REALTIME, &probe.frameStartOnCalendar);
     probe.inFrame = true;
@@ -46,13 +48,15 @@ void BeginFrame() {
 
 void EndFrame() {
     if (!probe.inFrame) return;
-    timespec now;
+    timespec now, nowOnThread;
     clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &nowOnThread);
     probe.inFrame = false;
     char line[96];
     const int length =
-        std::snprintf(line, sizeof line, "frame %.6f %.3f\n", Seconds(probe.frameStartOnCalendar),
-                      (Seconds(now) - Seconds(probe.frameStart)) * 1e3);
+        std::snprintf(line, sizeof line, "frame %.6f %.3f %.3f\n", Seconds(probe.frameStartOnCalendar),
+                      (Seconds(now) - Seconds(probe.frameStart)) * 1e3,
+                      (Seconds(nowOnThread) - Seconds(probe.frameStartOnThread)) * 1e3);
     // One write to a file opened for appending keeps each line whole beside the marks of another process.
     if (length > 0 && write(probe.log, line, static_cast<size_t>(length)) < 0) probe.log = -1;
 }
