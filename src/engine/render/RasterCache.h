@@ -26,7 +26,8 @@ inline int RasterLength(float shown) {
 }
 
 /// Keeps textures that are slow to make. Beyond its budget it forgets the longest unused, but never one that
-/// is still on the screen.
+/// the scene on the screen has shown in the last two seconds: what pulses or comes round again between two
+/// sizes would otherwise be made anew each time.
 template <class Key>
 class RasterCache : public Tracked {
 public:
@@ -56,6 +57,8 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    static constexpr std::uint64_t framesKept = 120;
+
     static double AreaOf(Vec2 size) { return static_cast<double>(size.x) * size.y; }
 
     void Trim() {
@@ -63,7 +66,7 @@ private:
             const auto oldest = std::ranges::min_element(
                 entries, {}, [](const auto& entry) { return entry.second.lastFrame; });
             const std::uint64_t lastFrame = oldest->second.lastFrame;
-            if (lastFrame + 1 >= Time::FrameCount() && lastFrame > lastFrameOfOldScene) return;
+            if (lastFrame + framesKept >= Time::FrameCount() && lastFrame > lastFrameOfOldScene) return;
             pixelCount -= AreaOf(oldest->second.texture.Size());
             entries.erase(oldest);
         }

@@ -216,20 +216,33 @@ TEST_F(PainterTest, DecodingTakesOnlyBitmapsWithinTheLimit) {
     EXPECT_FALSE(Sprite::Decode(jpeg, 23));
 }
 
-TEST(RasterCacheTest, ForgetsTheLongestUnusedWhenOverBudgetButNotWhatIsOnScreen) {
+TEST(RasterCacheTest, OverBudgetForgetsWhatWasLongUnusedButNotWhatPulsesOnScreen) {
     Screen::Resize({10, 10});
     RasterCache<char> cache(2);
     std::string made;
-    for (const std::string frame : {"a", "b", "a", "c", "a", "b", "xyz", "xyz"}) {
-        Time::Advance(1);
-        for (const char key : frame) {
-            cache.Get(key, [&] {
-                made += key;
-                return Texture(10, 10);
-            });
+    const auto show = [&](const std::string& frame, int times = 1) {
+        for (int count = 0; count < times; ++count) {
+            Time::Advance(1.0 / 60);
+            for (const char key : frame) {
+                cache.Get(key, [&] {
+                    made += key;
+                    return Texture(10, 10);
+                });
+            }
         }
-    }
-    EXPECT_EQ(made, "abcbxyz");
+    };
+    // Something that pulses between two sizes, and a third picture: all seen a moment ago, so all are kept.
+    show("a");
+    show("b");
+    show("a");
+    show("c");
+    show("ab", 30);
+    EXPECT_EQ(made, "abc");
+    // Two seconds later, what has not been shown since gives way.
+    show("a", 150);
+    show("d");
+    show("c");
+    EXPECT_EQ(made, "abcdc");
 }
 
 }  // namespace
