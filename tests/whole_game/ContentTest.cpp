@@ -150,6 +150,10 @@ TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
          "LevelsData.ini: Level_1: levelId: \"1.5\" is not a whole number"},
         {"GrenadesLevelsData.ini", "[Level_1]\nworldId=7\nlevelId=1\ngoldBullets=1", "wait 3",
          "GrenadesLevelsData.ini: Level_1: worldId: 7 has no [World_7] in GrenadesWorldsData.ini"},
+        {"CameraData.json", R"({"cameraSizes": [{"levelSize": "Small", "cameraSize": -1}]})", "level Standard 1",
+         "CameraData.json: cameraSizes: entry 1: cameraSize: -1.0 is not within 0 to 100"},
+        {"CameraData.json", R"({"cameraSizes": [{"levelSize": "Medium", "cameraSize": 3}]})", "level Standard 1",
+         "CameraData.json: cameraSizes: Medium: cameraSize: 3 shows less than the 7.2 to each side"},
         {"LevelsData.ini", levels + "\n[Level_81]\nworldId=4\nlevelId=21\ngoldBullets=0", "level Standard 81",
          "Levels/Level81.json: there is no such template for Standard level 81"},
     };
