@@ -24,7 +24,7 @@ void LootBoxSlotsManager::Describe(Type<LootBoxSlotsManager>& type) {
     type.Required("shelfImage", &LootBoxSlotsManager::shelfImage);
     type.Required("noInternetPanel", &LootBoxSlotsManager::noInternetPanel);
     type.Field("slots", &LootBoxSlotsManager::slots);
-    type.Field("lootBoxPrefab", &LootBoxSlotsManager::lootBoxPrefab);
+    type.Required("lootBoxPrefab", &LootBoxSlotsManager::lootBoxPrefab);
     type.State("lootBoxesInInventory", &LootBoxSlotsManager::lootBoxesInInventory);
     type.Operation("Initialize", &LootBoxSlotsManager::Initialize);
 }
