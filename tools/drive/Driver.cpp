@@ -114,7 +114,7 @@ void Driver::RunLine(ScriptLine& line) {
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count && !Device::IsQuitting(); ++frame) {
         WebRequest::FinishAll();
-        FinishOffThreadWork();
+        if (waitForWorkOffThread) FinishOffThreadWork();
         app.Update(1.0 / framesPerSecond);
         app.FinishFrame();
         if (waitForSaves) SavedFiles::WaitForWriting();
