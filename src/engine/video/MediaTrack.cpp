@@ -71,9 +71,9 @@ MediaTrack::MediaTrack(const FFmpeg& av, std::string_view bytes, AVMediaType typ
       memory(std::make_unique<MemoryInput>(av, bytes)),
       packet(av.av_packet_alloc()),
       frame(av.av_frame_alloc()) {
-    AVFormatContext* opened = memory->io ? av.avformat_alloc_context() : nullptr;
+    AVFormatContext* opened = packet && frame && memory->io ? av.avformat_alloc_context() : nullptr;
     if (opened) opened->pb = memory->io;
-    ended = !packet || !frame || !opened || !Open(opened, nullptr, type) || !OpenDecoder();
+    ended = !opened || !Open(opened, nullptr, type) || !OpenDecoder();
     Advance();
 }
 
