@@ -4,6 +4,8 @@
 #include <mutex>
 #include <thread>
 
+#include <SDL_thread.h>
+
 namespace gridlash {
 namespace {
 
@@ -34,6 +36,8 @@ std::shared_ptr<const std::atomic<bool>> StartOffThread(std::function<void()> wo
         } catch (...) {
             // The result stays empty, which is what the waiting side reads as a failure.
         }
+        // SDL keeps the error text of each thread that it did not make until it is told to let it go.
+        SDL_TLSCleanup();
         done->store(true, std::memory_order_release);
         {
             const std::scoped_lock held(running.lock);
