@@ -1,6 +1,9 @@
+#include <future>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EventList.h"
+#include "engine/scene/OffThread.h"
 #include "support/GameTest.h"
 
 namespace gridlash {
@@ -61,6 +64,14 @@ struct Probe : Component {
         Note(farewell);
         co_await NextFrame();
         Note("must not happen");
+    }
+    Routine AwaitWork(std::shared_future<void> release) {
+        OffThread<int> work([release] {
+            release.wait();
+            return 42;
+        });
+        co_await work;
+        Note(fmt::format("worked {}", work.Result().value_or(0)));
     }
     Routine AwaitAll(Handle<Object> other) {
         co_await RealSeconds(0.5);
@@ -167,6 +178,31 @@ TEST_F(SceneRulesTest, EachKindOfWaitEndsOnItsOwnCue) {
     Time::SetScale(1);
     driver->RunFrames(2);
     EXPECT_THAT(TakeTrace(), ElementsAre("P step"));
+}
+
+TEST_F(SceneRulesTest, WorkOffTheThreadLetsTheFramesGoOnAndAnswersInALaterFrame) {
+    driver->waitForWorkOffThread = false;
+    Probe& probe = NewProbe("P");
+    driver->RunFrames(1);
+    trace.clear();
+    std::promise<void> first;
+    probe.StartRoutine(probe.AwaitWork(first.get_future().share()));
+    driver->RunFrames(30);
+    EXPECT_THAT(trace, IsEmpty());
+    first.set_value();
+    FinishOffThreadWork();
+    driver->RunFrames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("P worked 42"));
+
+    // A routine that ends first leaves the work to run out by itself.
+    std::promise<void> second;
+    probe.StartRoutine(probe.AwaitWork(second.get_future().share()));
+    probe.Owner().Destroy();
+    driver->RunFrames(1);
+    second.set_value();
+    FinishOffThreadWork();
+    driver->RunFrames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("P disable", "P destroy"));
 }
 
 TEST_F(SceneRulesTest, TweensWaitEaseFinishExactlyAndStopByObject) {

@@ -70,7 +70,7 @@ bool GameTest::WaitAlongsideTheDisk(const std::function<bool()>& done, double li
     return driver->WaitFor(
         [&] {
             if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            SavedFiles::WaitForWriting();
             return false;
         },
         limit);

@@ -35,8 +35,9 @@ protected:
     /// Runs script lines; a failing one throws.
     void Play(std::string_view script) { driver->RunScript(script); }
     void Wait(double seconds) { driver->Wait(seconds); }
-    /// `Driver::WaitFor` for frames that must not run far ahead of the disk: the writing thread keeps real
-    /// time, which the frames of a test outrun. A millisecond of real time passes after each frame.
+    /// `Driver::WaitFor` for frames that must not run ahead of the disk: the writing thread keeps real time,
+    /// which the frames of a test outrun, the more so on a busy machine. After each frame that does not end
+    /// the wait, the writing thread is let finish what it was given.
     bool WaitAlongsideTheDisk(const std::function<bool()>& done, double limit);
     Object& Spawn(std::string_view templateJson) { return Template::Parse(templateJson).Create(); }
 

@@ -31,7 +31,7 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
 
 struct LoopbackServer::Running {
     void Answer(const httplib::Request& request, httplib::Response& response);
-    void Trickle(const std::string& path, const std::string& body, httplib::Response& response);
+    void Trickle(const std::string& path, const Reply& reply, httplib::Response& response);
 
     std::unique_ptr<httplib::Server> server;
     std::string scheme;
@@ -58,7 +58,7 @@ void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::R
     if (reply.manner == Manner::Hangs) stopped.wait(held, [this] { return stopping; });
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
-    if (reply.manner == Manner::Trickles) return Trickle(request.path, reply.body, response);
+    if (reply.manner == Manner::Trickles) return Trickle(request.path, reply, response);
     if (reply.manner == Manner::Unsized) {
         const auto sendPiece = [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
             const std::size_t piece = std::min<std::size_t>(body.size() - offset, 1 << 20);
@@ -77,11 +77,11 @@ void LoopbackServer::Running::Answer(const httplib::Request& request, httplib::R
     response.set_content_provider(reply.body.size() * 2, "text/plain", sendHalf);
 }
 
-void LoopbackServer::Running::Trickle(const std::string& path, const std::string& body,
+void LoopbackServer::Running::Trickle(const std::string& path, const Reply& reply,
                                       httplib::Response& response) {
-    constexpr std::size_t pieces = 20;
     constexpr auto pause = std::chrono::milliseconds(100);
-    const std::size_t pieceSize = std::max<std::size_t>(body.size() / pieces, 1);
+    const std::string& body = reply.body;
+    const std::size_t pieceSize = std::max<std::size_t>(body.size() / std::max(reply.pieces, 1), 1);
     const auto sendPiece = [this, path, body, pieceSize, pause](std::size_t offset, std::size_t,
                                                                 httplib::DataSink& sink) {
         const std::size_t piece = std::min(pieceSize, body.size() - offset);

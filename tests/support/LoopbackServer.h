@@ -9,7 +9,8 @@ namespace gridlash {
 /// A real HTTP server on 127.0.0.1 that gives canned replies and keeps what it was asked.
 class LoopbackServer {
 public:
-    /// Trickles sends its body in pieces over two seconds; Unsized sends it in pieces without its length.
+    /// Trickles sends its body in pieces a tenth of a second apart; Unsized sends it in pieces without its
+    /// length.
     enum class Manner { Honest, Hangs, CutsOff, Trickles, Unsized };
 
     struct Reply {
@@ -17,6 +18,8 @@ public:
         int status = 200;
         std::string location;
         Manner manner = Manner::Honest;
+        /// How many pieces a trickled body comes in.
+        int pieces = 20;
     };
 
     struct Request {

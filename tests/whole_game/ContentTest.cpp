@@ -128,6 +128,12 @@ TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
         const char* message;
     };
     const std::string levels = ReadWholeFile(TestsFolder() / ".." / "assets" / "LevelsData.ini");
+    const auto replaced = [](const char* file, std::string_view text, std::string_view by = "") {
+        std::string content = ReadWholeFile(TestsFolder() / ".." / "assets" / file);
+        const std::size_t at = content.find(text);
+        EXPECT_NE(at, content.npos) << file << " has no " << text;
+        return at == content.npos ? content : content.replace(at, text.size(), by);
+    };
     const Case cases[] = {
         {"LevelsData.ini", "", "wait 3", "LevelsData.ini: there is no [Level_1]"},
         {"HardWorldsData.ini", "[World1]\nworldName=Hard_World1", "wait 3",
@@ -138,12 +144,55 @@ TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
          "PuzzleLevelsData.ini: Level_1: levelId: -4 is not within"},
         {"WorldsData.ini", "[World_1]\nworldName=World1\nstarsToUnlock=1e9", "wait 3",
          "WorldsData.ini: World_1: starsToUnlock: 1e9 is not within"},
+        {"LevelsData.ini", "[Level_1]\nworldId=1\nlevelId=1\ngoldBullets=abc", "wait 3",
+         "LevelsData.ini: Level_1: goldBullets: \"abc\" is not a whole number"},
+        {"GrenadesWorldsData.ini", "[World_1]\nworldName=W\nstarsToUnlock=24x", "wait 3",
+         "GrenadesWorldsData.ini: World_1: starsToUnlock: \"24x\" is not a whole number"},
+        {"HardWorldsData.ini", "[World_1]\nworldName=W\nstarsToUnlock=1e309", "wait 3",
+         "HardWorldsData.ini: World_1: starsToUnlock: \"1e309\" is not a whole number"},
+        {"LevelsData.ini", "[Level_1]\nworldId=NaN\nlevelId=1\ngoldBullets=0", "wait 3",
+         "LevelsData.ini: Level_1: worldId: \"NaN\" is not a whole number"},
+        {"LevelsData.ini", "[Level_1]\nworldId=1\nlevelId=1.5\ngoldBullets=0", "wait 3",
+         "LevelsData.ini: Level_1: levelId: \"1.5\" is not a whole number"},
         {"GrenadesLevelsData.ini", "[Level_1]\nworldId=7\nlevelId=1\ngoldBullets=1", "wait 3",
          "GrenadesLevelsData.ini: Level_1: worldId: 7 has no [World_7] in GrenadesWorldsData.ini"},
+        {"CameraData.json", R"({"cameraSizes": [{"levelSize": "Small", "cameraSize": -1}]})",
+         "level Standard 1",
+         "CameraData.json: cameraSizes: entry 1: cameraSize: -1.0 is not within 0 to 100"},
+        {"CameraData.json", R"({"cameraSizes": [{"levelSize": "Medium", "cameraSize": 3}]})",
+         "level Standard 1",
+         "CameraData.json: cameraSizes: Medium: cameraSize: 3 shows less than the 7.2 to each side"},
+        // Parts that are read long after the template that leaves them out.
+        {"Prefabs/Enemies/FieldPlayer.json",
+         replaced("Prefabs/Enemies/FieldPlayer.json", R"("ragdoll": "Prefabs/Ragdolls/FieldPlayer",)"),
+         "level Standard 1",
+         "using Prefabs/Enemies/FieldPlayer.json using Prefabs/Enemies/Parts/Character.json: "
+         "Level1/FieldPlayer: "
+         "NPCEntity: ragdollPrefab: this must be set"},
+        {"Prefabs/Enemies/FieldPlayer.json",
+         replaced("Prefabs/Enemies/FieldPlayer.json",
+                  R"("torso": "Pictures/Enemies/TrainingGround/Team/Torso",)"),
+         "level Standard 1",
+         "Prefabs/Enemies/FieldPlayer.json using Prefabs/Enemies/Parts/Character.json: "
+         "Level1/FieldPlayer: EnemySkin: skinParts: Body has no picture"},
+        {"Prefabs/UI/GameRoomUI.json",
+         replaced(
+             "Prefabs/UI/GameRoomUI.json",
+             R"("EndPanelsFactory": {"winPanel": "Prefabs/UI/WinPanel", "losePanelNoAmmo": )"
+             R"("Prefabs/UI/LosePanelNoAmmo", "losePanelHostageDead": "Prefabs/UI/LosePanelHostageDead"},)"),
+         "level Standard 1",
+         "GameRoom/GameRoomUI (Scenes/GameRoom.json using Prefabs/UI/GameRoomUI.json using "
+         "Prefabs/UI/Kit/Screen.json) "
+         "needs a EndPanelsFactory component"},
+        {"CabinetsData.json",
+         replaced("CabinetsData.json", R"("trophiesSlotCount": 3)", R"("trophiesSlotCount": -2147483648)"),
+         "wait 3",
+         "CabinetsData.json: cabinets: entry 1: trophiesSlotCount: -2147483648 is not within 1 to 10"},
         {"LevelsData.ini", levels + "\n[Level_81]\nworldId=4\nlevelId=21\ngoldBullets=0", "level Standard 81",
          "Levels/Level81.json: there is no such template for Standard level 81"},
     };
     for (const Case& broken : cases) {
+        fs::create_directories((options.extraAssets.front() / broken.file).parent_path());
         AddAsset(broken.file, broken.content);
         const DriveResult result = Drive(broken.script);
         EXPECT_EQ(result.status, 2) << broken.message;

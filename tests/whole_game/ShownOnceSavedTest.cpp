@@ -15,14 +15,15 @@
 namespace gridlash {
 namespace {
 
-/// Keeps the writing thread busy on a file of its own until released, or for a few seconds at most: a slow
-/// disk that a frame must not wait for.
+/// Keeps the writing thread busy on a file of its own until released, or for a minute at most: a slow disk
+/// that a frame must not wait for. A game that did wait is caught by the minute, which no busy machine takes
+/// to run the frames before the release.
 class WriterHold {
 public:
     SavedFiles::Content Content() {
         return [this] {
             std::unique_lock lock(mutex);
-            timedOut = !changed.wait_for(lock, std::chrono::seconds(3), [this] { return released; });
+            timedOut = !changed.wait_for(lock, std::chrono::minutes(1), [this] { return released; });
             return std::string();
         };
     }

@@ -13,7 +13,7 @@ constexpr float spinnerDegreesPerSecond = 10;
 }  // namespace
 
 void AchievmentsButton::Describe(Type<AchievmentsButton>& type) {
-    type.Field("achievementPanelPrefab", &AchievmentsButton::achievementPanelPrefab);
+    type.Required("achievementPanelPrefab", &AchievmentsButton::achievementPanelPrefab);
     type.Required("AchievmentsCountText", &AchievmentsButton::AchievmentsCountText);
     type.Required("spinner", &AchievmentsButton::spinner);
     type.State("rotateSpinner", &AchievmentsButton::rotateSpinner);

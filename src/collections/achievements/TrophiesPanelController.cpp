@@ -19,7 +19,7 @@ constexpr Tween<> slideOut{.from = 1, .to = 0, .time = 0.4f, .ease = Ease::InCub
 void TrophiesPanelController::Describe(Type<TrophiesPanelController>& type) {
     using Self = TrophiesPanelController;
     type.Required("achievementsProgressText", &Self::achievementsProgressText);
-    type.Field("shelfPrefab", &Self::shelfPrefab);
+    type.Required("shelfPrefab", &Self::shelfPrefab);
     type.Field("shelfsHolder", &Self::shelfsHolder);
     type.Required("categoryPlate", &Self::categoryPlate);
     type.Required("descriptionPanel", &Self::descriptionPanel);

@@ -41,8 +41,8 @@ void UI_AchievementPanelController::Describe(Type<UI_AchievementPanelController>
     type.Field("ListOfAchievements", &Self::ListOfAchievements);
     type.Required("AchievementsLayoutGroup", &Self::AchievementsLayoutGroup);
     type.Field("scroll", &Self::scroll);
-    type.Field("SmallCabinetPrefab", &Self::SmallCabinetPrefab);
-    type.Field("BigCabinetPrefab", &Self::BigCabinetPrefab);
+    type.Required("SmallCabinetPrefab", &Self::SmallCabinetPrefab);
+    type.Required("BigCabinetPrefab", &Self::BigCabinetPrefab);
     type.Field("UnlockedElementPrefab", &Self::UnlockedElementPrefab);
     type.Field("LockedElementPrefab", &Self::LockedElementPrefab);
     type.Field("InProgressElementPrefab", &Self::InProgressElementPrefab);

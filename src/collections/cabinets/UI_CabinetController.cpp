@@ -29,7 +29,7 @@ void UI_CabinetController::Describe(Type<UI_CabinetController>& type) {
     type.Required("InfoButtonImage", &Self::InfoButtonImage);
     type.Required("ProgressRT", &Self::ProgressRT);
     type.Required("ClaimRT", &Self::ClaimRT);
-    type.Field("TrophySlotPrefab", &Self::TrophySlotPrefab);
+    type.Required("TrophySlotPrefab", &Self::TrophySlotPrefab);
     type.Required("TrophiesHolder", &Self::TrophiesHolder);
     type.Required("CabinetLabel", &Self::CabinetLabel);
     type.Field("FrontSpriteWooden", &Self::FrontSpriteWooden);
@@ -56,8 +56,8 @@ void UI_CabinetController::Describe(Type<UI_CabinetController>& type) {
     type.Field("RedHolderColor", &Self::RedHolderColor);
     type.Field("WhiteHolderColor", &Self::WhiteHolderColor);
     type.Field("WoodHolderColor", &Self::WoodHolderColor);
-    type.Field("cabinetInfoPanelPrefab", &Self::cabinetInfoPanelPrefab);
-    type.Field("cabinetRewardPanelPrefab", &Self::cabinetRewardPanelPrefab);
+    type.Required("cabinetInfoPanelPrefab", &Self::cabinetInfoPanelPrefab);
+    type.Required("cabinetRewardPanelPrefab", &Self::cabinetRewardPanelPrefab);
     type.Operation("OnInfoPressed", &Self::OnInfoPressed);
     type.Operation("OnClaimPressed", &Self::OnClaimPressed);
 }

@@ -57,8 +57,8 @@ void LootBoxUnboxingTimerPanel::SetTime(int secondsLeft) {
 void LootBoxController::Describe(Type<LootBoxController>& type) {
     type.Needs<Image>();
     type.Needs<Button>();
-    type.Field("lootBoxPreviewPanel", &LootBoxController::lootBoxPreviewPanel);
-    type.Field("lootBoxDropPanel", &LootBoxController::lootBoxDropPanel);
+    type.Required("lootBoxPreviewPanel", &LootBoxController::lootBoxPreviewPanel);
+    type.Required("lootBoxDropPanel", &LootBoxController::lootBoxDropPanel);
     type.Field("defaultChestSprite", &LootBoxController::defaultChestSprite);
     type.Field("epicChestSprite", &LootBoxController::epicChestSprite);
     type.Field("legendaryChestSprite", &LootBoxController::legendaryChestSprite);

@@ -24,7 +24,7 @@ void LootBoxSlotsManager::Describe(Type<LootBoxSlotsManager>& type) {
     type.Required("shelfImage", &LootBoxSlotsManager::shelfImage);
     type.Required("noInternetPanel", &LootBoxSlotsManager::noInternetPanel);
     type.Field("slots", &LootBoxSlotsManager::slots);
-    type.Field("lootBoxPrefab", &LootBoxSlotsManager::lootBoxPrefab);
+    type.Required("lootBoxPrefab", &LootBoxSlotsManager::lootBoxPrefab);
     type.State("lootBoxesInInventory", &LootBoxSlotsManager::lootBoxesInInventory);
     type.Operation("Initialize", &LootBoxSlotsManager::Initialize);
 }
@@ -39,19 +39,25 @@ void LootBoxSlotsManager::OnStart() {
 }
 
 void LootBoxSlotsManager::Initialize(bool isServerConnection) {
+    DropChestsOnTakenSlots();
     lootBoxesInInventory = LootBoxesManager::instance()->GetLootBoxesInInventory();
-    std::set<int> takenSlots;
-    for (const auto& lootBox : lootBoxesInInventory) {
-        if (!takenSlots.insert(lootBox->slotId).second) {
-            Log::Warning("Skipping a chest: slot {} holds an earlier one", lootBox->slotId);
-            continue;
-        }
-        PlaceChest(lootBox, isServerConnection);
-    }
+    for (const auto& lootBox : lootBoxesInInventory) PlaceChest(lootBox, isServerConnection);
     SetShelfLook(isServerConnection);
 }
 
-// A chest set aside stays in the profile as it is.
+// Nothing puts a second chest on a slot, so one there comes from a damaged profile. Kept, it would take the
+// slot once the first is opened: a chest that was never won. The next save leaves it out.
+void LootBoxSlotsManager::DropChestsOnTakenSlots() {
+    std::set<int> takenSlots;
+    std::erase_if(LootBoxesManager::instance()->GetLootBoxesInInventory(),
+                  [&takenSlots](const auto& lootBox) {
+                      if (takenSlots.insert(lootBox->slotId).second) return false;
+                      Log::Warning("Dropping a chest: slot {} holds an earlier one", lootBox->slotId);
+                      return true;
+                  });
+}
+
+// A chest set aside stays in the profile as it is: a later game may know its rarity or state.
 void LootBoxSlotsManager::PlaceChest(const std::shared_ptr<LootBoxInInventory>& lootBox,
                                      bool isServerConnection) {
     const int slotId = lootBox->slotId;

@@ -23,6 +23,7 @@ private:
     void OnStart() override;
     void OnServerTimeReceived(bool success, const std::string& /*serverTime*/) { Initialize(success); }
 
+    void DropChestsOnTakenSlots();
     void PlaceChest(const std::shared_ptr<LootBoxInInventory>& lootBox, bool isServerConnection);
     void SetShelfLook(bool isServerConnection);
 

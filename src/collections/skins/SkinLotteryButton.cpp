@@ -17,7 +17,7 @@ namespace gridlash {
 
 void SkinLotteryButton::Describe(Type<SkinLotteryButton>& type) {
     type.Required("thisButton", &SkinLotteryButton::thisButton);
-    type.Field("rewardPanelPrefab", &SkinLotteryButton::rewardPanelPrefab);
+    type.Required("rewardPanelPrefab", &SkinLotteryButton::rewardPanelPrefab);
     type.Field("skinsLotteryPrices", &SkinLotteryButton::skinsLotteryPrices);
     type.Required("LotteryPriceText", &SkinLotteryButton::LotteryPriceText);
     type.Required("LotteryTypeImage", &SkinLotteryButton::LotteryTypeImage);

@@ -36,7 +36,7 @@ constexpr float notchedCloseButtonX = -100;
 void SkinsMenu::Describe(Type<SkinsMenu>& type) {
     type.Extends<SlidingPanel>();
     type.Needs<CanvasGroup>();
-    type.Field("skinButtonPrefab", &SkinsMenu::skinButtonPrefab);
+    type.Required("skinButtonPrefab", &SkinsMenu::skinButtonPrefab);
     type.Required("content", &SkinsMenu::content);
     type.Field("skinsButtonsHolder", &SkinsMenu::skinsButtonsHolder);
     type.Field("achievementSkinsButtonsHolder", &SkinsMenu::achievementSkinsButtonsHolder);

@@ -8,7 +8,8 @@
 
 namespace gridlash {
 
-/// A data asset: a record read once from a JSON resource and shared by all who name that path.
+/// A data asset: a record read once from a JSON resource and shared by all who name that path. A record with
+/// a `Check()` is refused when that throws a ContentError, which then names the file.
 template <class T>
 class Asset {
 public:
@@ -19,7 +20,14 @@ public:
         auto entry = loaded.find(path);
         if (entry == loaded.end()) {
             const Json json = Resources::ReadJson(path);
-            entry = loaded.emplace(path, Within(path + ".json", [&] { return FromJson<T>(json); })).first;
+            entry = loaded
+                        .emplace(path, Within(path + ".json",
+                                              [&] {
+                                                  T record = FromJson<T>(json);
+                                                  if constexpr (requires { record.Check(); }) record.Check();
+                                                  return record;
+                                              }))
+                        .first;
         }
         Asset asset;
         asset.path = &entry->first;

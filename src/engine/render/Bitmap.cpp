@@ -57,6 +57,55 @@ std::optional<std::uint32_t> LongestSideOfJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Every chunk lies wholly within the bytes, up to the one that ends the file. The decoder would read on past
+/// a short file into whatever its buffer held.
+bool IsWholePng(std::string_view bytes) {
+    constexpr std::size_t signature = 8, lengthAndType = 8, checksum = 4;
+    constexpr std::uint32_t longestChunk = 0x7fffffff;
+    for (std::size_t at = signature; at + lengthAndType <= bytes.size();) {
+        const std::uint32_t length = BigEndian(bytes, at, 4);
+        if (length > longestChunk) return false;
+        const std::size_t end = at + lengthAndType + length + checksum;
+        if (end > bytes.size()) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at = end;
+    }
+    return false;
+}
+
+/// Walks the segments and the coded data between them up to the marker that ends the picture; a short file
+/// would otherwise be decoded with grey where its end is missing.
+bool IsWholeJpeg(std::string_view bytes) {
+    constexpr std::uint32_t markerLead = 0xff, stuffing = 0x00, endOfPicture = 0xd9, startOfScan = 0xda;
+    const auto isBare = [](std::uint32_t marker) {
+        return (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01;
+    };
+    std::size_t at = 2;
+    while (at + 2 <= bytes.size()) {
+        if (BigEndian(bytes, at, 1) != markerLead) return false;
+        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+        if (marker == markerLead) {
+            ++at;
+            continue;
+        }
+        if (marker == endOfPicture) return true;
+        if (isBare(marker)) {
+            at += 2;
+            continue;
+        }
+        at += 2 + BigEndian(bytes, at + 2, 2);
+        if (marker != startOfScan) continue;
+        // Coded data runs up to the next marker; a lead byte inside it is followed by a stuffing byte or a
+        // restart marker.
+        while (at + 1 < bytes.size()) {
+            const std::uint32_t next = BigEndian(bytes, at + 1, 1);
+            if (BigEndian(bytes, at, 1) == markerLead && next != stuffing && !isBare(next)) break;
+            at += BigEndian(bytes, at, 1) == markerLead ? 2 : 1;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Pixel Pixel::Of(const Color& color) {
@@ -92,6 +141,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
     const auto side = LongestSideOf(bytes);
     if (!side || std::cmp_greater(*side, maxSide)) return std::nullopt;
     const bool isPng = bytes.starts_with("\x89PNG");
+    if (!(isPng ? IsWholePng(bytes) : IsWholeJpeg(bytes))) return std::nullopt;
 
     const std::unique_ptr<SDL_RWops, Releaser<SDL_RWclose>> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));

@@ -31,8 +31,8 @@ struct Bitmap {
     /// From rows of red, green, blue and plain alpha bytes.
     static Bitmap FromRgba(int width, int height, std::span<const std::uint8_t> bytes);
 
-    /// Reads a PNG or a JPEG. Anything else, or a picture with a side over `maxSide`, gives nothing;
-    /// the size is checked before any memory is spent on it.
+    /// Reads a PNG or a JPEG whole. Anything else, a file cut short, or a picture with a side over `maxSide`
+    /// gives nothing; the size is checked before any memory is spent on it.
     static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide);
 
     /// From the header of a PNG or a JPEG alone, without decoding it; nothing for anything else.

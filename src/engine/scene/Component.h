@@ -76,6 +76,10 @@ public:
     /// Stops every tween of this object, whichever component started it.
     void StopTweens();
 
+    /// Once its template's whole tree is read, before any OnCreate: throws a ContentError for what the
+    /// content left out that no single field tells, such as a picture missing on a part that it refers to.
+    virtual void CheckContent() const {}
+
     const TypeInfo& GetType() const { return *type; }
     BoundField FindField(std::string_view name);
     BoundOperation FindOperation(std::string_view name);

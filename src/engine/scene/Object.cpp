@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Text.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -225,6 +226,8 @@ bool Object::Send(std::string_view operationName) {
 }
 
 void Object::ThrowMissing(std::string_view typeName) const {
+    // The object may come from another file than the one that needs it, which the message names.
+    if (blueprint) throw ContentError("{} ({}) needs a {} component", Path(), blueprint->files, typeName);
     throw ContentError("{} needs a {} component", Path(), typeName);
 }
 

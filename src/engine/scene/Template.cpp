@@ -48,6 +48,7 @@ Object& Template::Create(const Placing& placing) const {
     if (placing.scale) root.SetLocalScale(*placing.scale);
     try {
         Fill(root, root);
+        Check(root);
     } catch (const ContentError&) {
         root.Destroy();
         throw;
@@ -86,6 +87,18 @@ void Template::Fill(Object& object, Object& root) {
         }
     }
     for (Object* child : object.children) Fill(*child, root);
+}
+
+void Template::Check(Object& object) {
+    const Blueprint& from = *object.blueprint;
+    for (std::size_t index = 0; index < from.parts.size(); ++index) {
+        try {
+            object.components[index]->CheckContent();
+        } catch (const ContentError& error) {
+            throw error.At(fmt::format("{}: {}: {}", from.files, object.Path(), from.parts[index].key));
+        }
+    }
+    for (Object* child : object.children) Check(*child);
 }
 
 Json Template::PeekJson(std::string_view typeAndField) const {

@@ -64,6 +64,8 @@ private:
     Json PeekJson(std::string_view typeAndField) const;
     static void Build(Object& object, const Blueprint& from);
     static void Fill(Object& object, Object& root);
+    /// Lets each component check what the whole tree gave it.
+    static void Check(Object& object);
 
     std::string path;
     const Blueprint* blueprint = nullptr;

@@ -134,12 +134,16 @@ int IniFile::ReadInt(std::string_view section, std::string_view key, int fallbac
 
 int IniFile::ReadInt(std::string_view section, std::string_view key, int fallback, int lowest,
                      int highest) const {
+    if (!HasKey(section, key)) return fallback;
     const std::string text = ReadString(section, key);
     const auto number = ParseNumber<double>(text);
-    if (number && (*number < lowest || *number > highest)) {
+    if (!number || *number != std::trunc(*number)) {
+        throw ContentError("{}: {}: \"{}\" is not a whole number", section, key, text);
+    }
+    if (*number < lowest || *number > highest) {
         throw ContentError("{}: {}: {} is not within {} to {}", section, key, text, lowest, highest);
     }
-    return ReadInt(section, key, fallback);
+    return static_cast<int>(*number);
 }
 
 float IniFile::ReadFloat(std::string_view section, std::string_view key, float fallback) const {

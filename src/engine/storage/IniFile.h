@@ -37,8 +37,8 @@ public:
 
     /// Numbers may be written as "1,200", "(5)", "5-" or "2.5e1". Anything else gives the fallback.
     int ReadInt(std::string_view section, std::string_view key, int fallback = 0) const;
-    /// Likewise, for a number that must lie within `lowest` to `highest`: one outside is a ContentError that
-    /// names the section and the key. A missing or unreadable one still gives the fallback.
+    /// Likewise, for a number that must lie within `lowest` to `highest`: one outside, or a value that is no
+    /// whole number, is a ContentError that names the section and the key. A missing key gives the fallback.
     int ReadInt(std::string_view section, std::string_view key, int fallback, int lowest, int highest) const;
     float ReadFloat(std::string_view section, std::string_view key, float fallback = 0) const;
 

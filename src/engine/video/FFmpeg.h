@@ -11,30 +11,37 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#define GRIDLASH_FFMPEG_FUNCTIONS(X) \
-    X(av_channel_layout_default)     \
-    X(av_frame_alloc)                \
-    X(av_frame_free)                 \
-    X(av_log_set_level)              \
-    X(av_packet_alloc)               \
-    X(av_packet_free)                \
-    X(av_packet_unref)               \
-    X(av_find_input_format)          \
-    X(av_read_frame)                 \
-    X(avformat_close_input)          \
-    X(avformat_open_input)           \
-    X(avcodec_alloc_context3)        \
-    X(avcodec_find_decoder)          \
-    X(avcodec_free_context)          \
-    X(avcodec_open2)                 \
-    X(avcodec_parameters_to_context) \
-    X(avcodec_receive_frame)         \
-    X(avcodec_send_packet)           \
-    X(swr_alloc)                     \
-    X(swr_convert_frame)             \
-    X(swr_free)                      \
-    X(sws_freeContext)               \
-    X(sws_getCachedContext)          \
+#define GRIDLASH_FFMPEG_FUNCTIONS(X)    \
+    X(av_channel_layout_default)        \
+    X(av_frame_alloc)                   \
+    X(av_freep)                         \
+    X(av_malloc)                        \
+    X(av_frame_free)                    \
+    X(av_log_set_level)                 \
+    X(av_packet_alloc)                  \
+    X(av_packet_free)                   \
+    X(av_packet_unref)                  \
+    X(av_find_input_format)             \
+    X(av_read_frame)                    \
+    X(avformat_alloc_context)           \
+    X(avformat_close_input)             \
+    X(avformat_index_get_entries_count) \
+    X(avformat_index_get_entry)         \
+    X(avformat_open_input)              \
+    X(avio_alloc_context)               \
+    X(avio_context_free)                \
+    X(avcodec_alloc_context3)           \
+    X(avcodec_find_decoder)             \
+    X(avcodec_free_context)             \
+    X(avcodec_open2)                    \
+    X(avcodec_parameters_to_context)    \
+    X(avcodec_receive_frame)            \
+    X(avcodec_send_packet)              \
+    X(swr_alloc)                        \
+    X(swr_convert_frame)                \
+    X(swr_free)                         \
+    X(sws_freeContext)                  \
+    X(sws_getCachedContext)             \
     X(sws_scale)
 
 namespace gridlash {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace gridlash {
 namespace {
@@ -14,7 +15,50 @@ constexpr std::array allowedCodecs{AV_CODEC_ID_H264, AV_CODEC_ID_HEVC, AV_CODEC_
 /// A decoder that has swallowed this many packets without a frame is not going to give one.
 constexpr int maxPacketsPerFrame = 600;
 
+constexpr int memoryBufferSize = 32 << 10;
+
 }  // namespace
+
+/// Hands the container the bytes of a file held in memory.
+struct MediaTrack::MemoryInput {
+    MemoryInput(const FFmpeg& av, std::string_view bytes) : av(av), bytes(bytes) {
+        auto* buffer = static_cast<std::uint8_t*>(av.av_malloc(memoryBufferSize));
+        if (buffer) io = av.avio_alloc_context(buffer, memoryBufferSize, 0, this, Read, nullptr, Seek);
+        if (!io) av.av_freep(&buffer);
+    }
+
+    ~MemoryInput() {
+        if (!io) return;
+        av.av_freep(&io->buffer);
+        av.avio_context_free(&io);
+    }
+
+    static int Read(void* opaque, std::uint8_t* buffer, int size) {
+        auto& input = *static_cast<MemoryInput*>(opaque);
+        const std::size_t count = std::min<std::size_t>(size, input.bytes.size() - input.at);
+        if (count == 0) return AVERROR_EOF;
+        std::copy_n(input.bytes.data() + input.at, count, buffer);
+        input.at += count;
+        return static_cast<int>(count);
+    }
+
+    static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
+        auto& input = *static_cast<MemoryInput*>(opaque);
+        const auto size = static_cast<std::int64_t>(input.bytes.size());
+        if ((whence & AVSEEK_SIZE) != 0) return size;
+        const std::int64_t base = whence == SEEK_CUR   ? static_cast<std::int64_t>(input.at)
+                                  : whence == SEEK_END ? size
+                                                       : 0;
+        if (base + offset < 0 || base + offset > size) return AVERROR(EINVAL);
+        input.at = static_cast<std::size_t>(base + offset);
+        return base + offset;
+    }
+
+    const FFmpeg& av;
+    std::string_view bytes;
+    std::size_t at = 0;
+    AVIOContext* io = nullptr;
+};
 
 MediaTrack::MediaTrack(const FFmpeg& av, const std::filesystem::path& file, AVMediaType type)
     : av(av), packet(av.av_packet_alloc()), frame(av.av_frame_alloc()) {
@@ -22,12 +66,27 @@ MediaTrack::MediaTrack(const FFmpeg& av, const std::filesystem::path& file, AVMe
     Advance();
 }
 
+MediaTrack::MediaTrack(const FFmpeg& av, std::string_view bytes, AVMediaType type)
+    : av(av),
+      memory(std::make_unique<MemoryInput>(av, bytes)),
+      packet(av.av_packet_alloc()),
+      frame(av.av_frame_alloc()) {
+    AVFormatContext* opened = packet && frame && memory->io ? av.avformat_alloc_context() : nullptr;
+    if (opened) opened->pb = memory->io;
+    ended = !opened || !Open(opened, nullptr, type) || !OpenDecoder();
+    Advance();
+}
+
+MediaTrack::~MediaTrack() = default;
+
 bool MediaTrack::Open(const std::filesystem::path& file, AVMediaType type) {
-    AVFormatContext* opened = nullptr;
     const std::string address = "file:" + file.native();
-    if (av.avformat_open_input(&opened, address.c_str(), av.av_find_input_format("mp4"), nullptr) < 0) {
-        return false;
-    }
+    return Open(nullptr, address.c_str(), type);
+}
+
+bool MediaTrack::Open(AVFormatContext* opened, const char* address, AVMediaType type) {
+    // A context that fails to open is freed by FFmpeg.
+    if (av.avformat_open_input(&opened, address, av.av_find_input_format("mp4"), nullptr) < 0) return false;
     container.reset(opened);
 
     for (AVStream* candidate : std::span(opened->streams, opened->nb_streams)) {
@@ -69,6 +128,18 @@ bool MediaTrack::FeedDecoder() {
     const bool accepted = !isOurs || av.avcodec_send_packet(decoder.get(), packet.get()) == 0;
     av.av_packet_unref(packet.get());
     return accepted;
+}
+
+bool MediaTrack::HoldsAllItLists(std::size_t size) const {
+    if (!container) return false;
+    for (AVStream* track : std::span(container->streams, container->nb_streams)) {
+        const int count = av.avformat_index_get_entries_count(track);
+        for (int index = 0; index < count; ++index) {
+            const AVIndexEntry* entry = av.avformat_index_get_entry(track, index);
+            if (!entry || entry->pos < 0 || std::cmp_greater(entry->pos + entry->size, size)) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace gridlash

@@ -111,6 +111,13 @@ void VideoPlayer::Describe(Type<VideoPlayer>& type) {
     type.Operation("Stop", &VideoPlayer::Stop);
 }
 
+bool VideoPlayer::CanPlay(std::string_view bytes) {
+    const FFmpeg* av = FFmpeg::Load();
+    if (!av) return false;
+    const MediaTrack pictures(*av, bytes, AVMEDIA_TYPE_VIDEO);
+    return pictures.Current() && pictures.HoldsAllItLists(bytes.size());
+}
+
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 

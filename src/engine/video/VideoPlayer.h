@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,10 @@ namespace gridlash {
 class VideoPlayer : public Component {
 public:
     static void Describe(Type<VideoPlayer>& type);
+
+    /// Whether a video held in memory can be played through: its tracks can be read, its first picture
+    /// decodes, and every frame it lists is there. Slow enough to keep off the game thread.
+    static bool CanPlay(std::string_view bytes);
 
     VideoPlayer();
     ~VideoPlayer() override;

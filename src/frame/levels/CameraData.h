@@ -21,6 +21,10 @@ struct CameraData {
 
     float GetCameraSize(LevelSize levelSize) const;
 
+    /// Every view shows at least the area that levels of its size are laid out in: an opponent left outside
+    /// the view dies of it.
+    void Check() const;
+
     std::vector<CameraSize> cameraSizes;
 };
 

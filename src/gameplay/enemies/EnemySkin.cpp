@@ -8,6 +8,13 @@ void EnemySkin::Describe(Type<EnemySkin>& type) {
     type.Operation("SetSkin", &EnemySkin::SetSkin);
 }
 
+void EnemySkin::CheckContent() const {
+    for (const auto& part : skinParts) {
+        // The atlas is searched by the name of the part's picture.
+        if (part && !part->sprite) throw ContentError("skinParts: {} has no picture", part->Owner().Name());
+    }
+}
+
 void EnemySkin::SetSkin(const SpriteAtlas& atlas) {
     for (const auto& part : skinParts) {
         const std::string name = part->sprite.Name();

@@ -18,6 +18,8 @@ public:
     EnemyAtlasType enemyAtlasType = EnemyAtlasType::Default;
 
 private:
+    void CheckContent() const override;
+
     std::vector<Handle<SpriteRenderer>> skinParts;
 };
 

@@ -9,7 +9,7 @@ void MedicEnemy::Describe(Type<MedicEnemy>& type) {
     type.Extends<EnemyController>();
     type.Required("animator", &MedicEnemy::animator);
     type.Required("healthPackSpawnPoint", &MedicEnemy::healthPackSpawnPoint);
-    type.Field("healthPackPrefab", &MedicEnemy::healthPackPrefab);
+    type.Required("healthPackPrefab", &MedicEnemy::healthPackPrefab);
     type.State("canThrow", &MedicEnemy::canThrow);
     type.Operation("OnBulletHitEnemy", &MedicEnemy::OnBulletHitEnemy);
     type.Operation("ThrowHealthPack", &MedicEnemy::ThrowHealthPack);

@@ -30,7 +30,7 @@ void NPCEntity::Describe(Type<NPCEntity>& type) {
     type.Field("fallingVelocityMultipler", &NPCEntity::fallingVelocityMultipler);
     type.Field("explosionForceMultiplier", &NPCEntity::explosionForceMultiplier);
     type.Required("figure", &NPCEntity::figure);
-    type.Field("ragdollPrefab", &NPCEntity::ragdollPrefab);
+    type.Required("ragdollPrefab", &NPCEntity::ragdollPrefab);
     type.Field("hitAnimation", &NPCEntity::hitAnimation);
     type.Field("bloodParticles", &NPCEntity::bloodParticles);
     type.Field("bloodFountainParticles", &NPCEntity::bloodFountainParticles);

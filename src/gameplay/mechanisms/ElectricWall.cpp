@@ -12,7 +12,7 @@ namespace gridlash {
 void ElectricWall::Describe(Type<ElectricWall>& type) {
     DescribeSchedule(type);
     type.Field("points", &ElectricWall::points);
-    type.Field("segmentPrefab", &ElectricWall::segmentPrefab);
+    type.Required("segmentPrefab", &ElectricWall::segmentPrefab);
     type.Field("closed", &ElectricWall::closed);
     type.Field("killMask", &ElectricWall::killMask);
     type.Field("killAreaSize", &ElectricWall::killAreaSize);

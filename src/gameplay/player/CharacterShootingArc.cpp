@@ -21,7 +21,7 @@ void CharacterShootingArc::Describe(Type<CharacterShootingArc>& type) {
     type.Needs<InputController>();
     type.Required("ballRenderer", &CharacterShootingArc::ballRenderer);
     type.Required("skeletonAnimation", &CharacterShootingArc::skeletonAnimation);
-    type.Field("grenadePrefab", &CharacterShootingArc::grenadePrefab);
+    type.Required("grenadePrefab", &CharacterShootingArc::grenadePrefab);
     type.Required("shootingPoint", &CharacterShootingArc::shootingPoint);
     type.Field("maxAimVectorLength", &CharacterShootingArc::maxAimVectorLength);
     type.Field("throwForceMultiplier", &CharacterShootingArc::throwForceMultiplier);

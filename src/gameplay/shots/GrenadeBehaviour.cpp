@@ -27,7 +27,7 @@ void GrenadeBehaviour::Describe(Type<GrenadeBehaviour>& type) {
     type.Field("throwRotationSpeed", &GrenadeBehaviour::throwRotationSpeed);
     type.Field("wallHitPrefab", &GrenadeBehaviour::wallHitPrefab);
     type.Field("explosionPrefab", &GrenadeBehaviour::explosionPrefab);
-    type.Field("grenadeCountdownPrefab", &GrenadeBehaviour::grenadeCountdownPrefab);
+    type.Required("grenadeCountdownPrefab", &GrenadeBehaviour::grenadeCountdownPrefab);
     type.State("GRENADES_EXISTS", &GRENADES_EXISTS);
     type.State("timeLeftToExplode", &GrenadeBehaviour::timeLeftToExplode);
     type.State("exploding", &GrenadeBehaviour::exploding);

@@ -10,7 +10,7 @@ void UI_Bullet::SetSprite(const Sprite& picture) {
 }
 
 void UI_BulletsList::Describe(Type<UI_BulletsList>& type) {
-    type.Field("bulletPrefab", &UI_BulletsList::bulletPrefab);
+    type.Required("bulletPrefab", &UI_BulletsList::bulletPrefab);
     type.Field("bulletsListTransform", &UI_BulletsList::bulletsListTransform);
     type.Required("layoutGroup", &UI_BulletsList::layoutGroup);
     type.Field("unmodifiedNumber", &UI_BulletsList::unmodifiedNumber);

@@ -15,7 +15,7 @@ void UI_Heart::Use() {
 }
 
 void UI_CharacterLifes::Describe(Type<UI_CharacterLifes>& type) {
-    type.Field("lifePrefab", &UI_CharacterLifes::lifePrefab);
+    type.Required("lifePrefab", &UI_CharacterLifes::lifePrefab);
     type.Field("lifesListTransform", &UI_CharacterLifes::lifesListTransform);
     type.State("LifesLeft", &UI_CharacterLifes::LifesLeft);
     type.Operation("SetHeartsCount", &UI_CharacterLifes::SetHeartsCount);

@@ -36,7 +36,7 @@ int ReachedLevelId() {
 }  // namespace
 
 void MainMenuController::Describe(Type<MainMenuController>& type) {
-    type.Field("levelPickerPrefab", &MainMenuController::levelPickerPrefab);
+    type.Required("levelPickerPrefab", &MainMenuController::levelPickerPrefab);
     type.Required("skinsMenuPrefab", &MainMenuController::skinsMenuPrefab);
     type.Required("gameModePanelPrefab", &MainMenuController::gameModePanelPrefab);
     type.Field("worldBeginPrefab", &MainMenuController::worldBeginPrefab);

@@ -12,7 +12,7 @@ namespace gridlash {
 void GameModePanelButton::Describe(Type<GameModePanelButton>& type) {
     type.Needs<Button>();
     type.Field("gameMode", &GameModePanelButton::gameMode);
-    type.Field("pickerPrefab", &GameModePanelButton::pickerPrefab);
+    type.Required("pickerPrefab", &GameModePanelButton::pickerPrefab);
     type.Required("starsPanel", &GameModePanelButton::starsPanel);
     type.Required("allStarsText", &GameModePanelButton::allStarsText);
     type.Required("starsToUnlockPanel", &GameModePanelButton::starsToUnlockPanel);

@@ -20,7 +20,7 @@ constexpr double gameRoomDelay = 3;
 
 void UI_LevelPicker::Describe(Type<UI_LevelPicker>& type) {
     type.Extends<SlidingPanel>();
-    type.Field("SectionPrefab", &UI_LevelPicker::SectionPrefab);
+    type.Required("SectionPrefab", &UI_LevelPicker::SectionPrefab);
     type.Required("MoreLvlsSoon", &UI_LevelPicker::MoreLvlsSoon);
     type.Field("worldBeginPrefab", &UI_LevelPicker::worldBeginPrefab);
     type.Required("UI_LevelsVerticalLine", &UI_LevelPicker::UI_LevelsVerticalLine);

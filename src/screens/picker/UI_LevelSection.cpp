@@ -9,7 +9,7 @@ void UI_LevelSection::Describe(Type<UI_LevelSection>& type) {
     type.Needs<RectTransform>();
     type.Field("WorldsVisuals", &UI_LevelSection::WorldsVisuals);
     type.Required("sectionImage", &UI_LevelSection::sectionImage);
-    type.Field("levelButtonPrefab", &UI_LevelSection::levelButtonPrefab);
+    type.Required("levelButtonPrefab", &UI_LevelSection::levelButtonPrefab);
     type.Required("buttonsHolder", &UI_LevelSection::buttonsHolder);
     type.Field("sectionName", &UI_LevelSection::sectionName);
     type.State("activeTilesCount", &UI_LevelSection::activeTilesCount);

@@ -212,13 +212,26 @@ TEST_F(LootBoxShelfTest, StrayChestsAndAnEmptyDrawAreSkipped) {
     EXPECT_TRUE(Logged("no slot 4"));
     EXPECT_TRUE(Logged("rarity 9 has no definition"));
     EXPECT_TRUE(Logged("state 7 is unknown"));
-    EXPECT_TRUE(Logged("slot 3 holds an earlier one"));
+    EXPECT_TRUE(Logged("Dropping a chest: slot 3 holds an earlier one"));
 
     Play("tap Chest\nwait 1\ntap OpenButton\nwait 1");
     EXPECT_TRUE(Logged("drew no prize"));
     EXPECT_EQ(Scene::Find<LootBoxDropPanel>(), nullptr);
-    // Set aside is not thrown away.
-    EXPECT_EQ(UserPreferences::instance()->LoadFromFile().lootBoxesInInventory.lootBoxes.size(), 6u);
+    // Set aside is not thrown away, but for the second chest of a slot.
+    EXPECT_EQ(UserPreferences::instance()->LoadFromFile().lootBoxesInInventory.lootBoxes.size(), 5u);
+}
+
+TEST_F(LootBoxShelfTest, ASecondChestOnASlotNeverTakesItOnceTheFirstIsOpened) {
+    Give(2, LootBoxType::COMMON, State::ReadyToOpen);
+    Give(2, LootBoxType::COMMON, State::ReadyToOpen).openingsCountWhenClickedToUnbox = 7;
+    ShowShelf();
+    Play("tap Chest\nwait 1\ntap OpenButton\nuntil LootBoxDropPanel 1");
+    Play("tap LootBoxDropPanel.OnOkButtonPressed\ngone LootBoxDropPanel 1\ngone Chest 0.1");
+    ShowShelf();
+    EXPECT_EQ(Scene::Find<LootBoxController>(), nullptr);
+    EXPECT_THAT(UserPreferences::instance()->LoadFromFile().lootBoxesInInventory.lootBoxes,
+                testing::IsEmpty());
+    EXPECT_EQ(Profile().gems, 7 + PlayerData().gems);
 }
 
 TEST_F(LootBoxShelfTest, StandsInTheMainMenuOnlyWithAServer) {

@@ -36,15 +36,18 @@ TEST_F(LevelTablesTest, ReadingStopsAtAGapOrAnIncompleteSection) {
                                     "Section: World_2has corrupted keys, STOPPING"));
 }
 
-TEST_F(LevelTablesTest, OddValuesFallBack) {
+TEST_F(LevelTablesTest, OddWinConditionsFallBackAndNumbersAreReadInEveryForm) {
     using enum WinCondition;
     for (const auto& [text, condition] :
          {std::pair{"GOAL", Goal}, {"goal", Goal}, {"1", Goal}, {"boss", Kill}, {"", Kill}}) {
         const GameModeData data =
-            Read("[Level_1]\nworldId=x\nlevelId=\ngoldBullets=\nwinCondition=" + std::string(text));
+            Read("[Level_1]\nworldId=1\nlevelId=1\ngoldBullets=0\nwinCondition=" + std::string(text));
         EXPECT_EQ(data.GetLevel(1)->winCondition, condition) << text;
-        EXPECT_EQ(data.GetLevelsDetailsString(), "Lvl:1-1-1 Bullets:3(0)\n");
     }
+    const GameModeData data = Read("[Level_1]\nworldId= 2.0 \nlevelId=1,000\ngoldBullets=+5",
+                                   "[World_1]\nworldName=A\n[World_2]\nworldName=B\nstarsToUnlock=(0)");
+    EXPECT_EQ(data.GetLevelsDetailsString(), "Lvl:121000 Bullets:8(5)\n");
+    EXPECT_EQ(data.GetWorld(1)->starsToUnlock, 0);
 }
 
 TEST_F(LevelTablesTest, SequencesEndAtGoalLevelsAndWorldsAtTheirLast) {

@@ -142,15 +142,24 @@ TEST_F(HouseAdViewsTest, EveryVideoViewFitsEveryScreenAndCanBeClosed) {
     }
 }
 
-TEST_F(HouseAdViewsTest, MediaThatCannotBeDecodedLeavesNothingAndReportsNothing) {
+TEST_F(HouseAdViewsTest, MediaDamagedInTheCacheLeavesNothingAndReportsNothing) {
+    // A download is checked before it is cached, so the damage is done to the file on the disk.
+    const auto damage = [this](AdType type, int placement, const std::string& media) {
+        const bool isPicture = type == AdType::InterstitialPortrait || type == AdType::Banner;
+        Offer(Answer(type), isPicture ? PngOfSize(9, 9) : Video());
+        Fetch(static_cast<Placement>(placement));
+        WriteTestFile(Cached(fmt::format("{}/tmp/{}", placement, isPicture ? "sprite.png" : "video.mp4")),
+                      media);
+        server.Serve("/GetAd.php", {R"({"adId":1,"adType":99,"url":"-","clickUrl":"-"})"});
+    };
     for (const AdType type : {AdType::InterstitialPortrait, AdType::FullScreenLandscapeVideo}) {
         for (const std::string& media : {PngOfSize(9, 9).substr(0, 40), Video().substr(0, 900)}) {
-            Show(Answer(type), media);
+            damage(type, 3, media);
+            EXPECT_TRUE(HouseAdsPlacement::CreateAdAtPlacement(start));
             Play("gone Canvas 0.05");
         }
     }
-    Offer(Answer(AdType::Banner), PngOfSize(9, 9).substr(0, 40));
-    Fetch(Placement::OPTIONS_BANNER);
+    damage(AdType::Banner, 2, PngOfSize(9, 9).substr(0, 40));
     PlaceBanner();
     Play("gone BannerPlacement 0.1");
     EXPECT_THAT(Events(), IsEmpty());

@@ -38,6 +38,14 @@ protected:
     }
 
     static std::string Picture(int side = 3) { return PngOfSize(side, side); }
+    static std::string Photo() { return ReadWholeFile(TestsFolder() / "assets/Pictures/Photo.jpg"); }
+    /// The same video with its index ahead of its frames, so that a cut one still opens.
+    static std::string StreamingVideo() {
+        return ReadWholeFile(TestsFolder() / "assets/Videos/RedThenBlueStreaming.mp4");
+    }
+    static std::string Cut(const std::string& file, double share) {
+        return file.substr(0, static_cast<std::size_t>(static_cast<double>(file.size()) * share));
+    }
 
     fs::path CounterFile() const { return options.dataFolder / "HouseAdsShowIdManagerData.dat"; }
 };
@@ -152,17 +160,36 @@ TEST_F(HouseAdsServiceTest, MediaThatIsNoUseIsAFailureAndTheNextAdvertIsTried) {
         {AdType::InterstitialPortrait, "GIF89a\x01\x00\x01\x00"},
         {AdType::InterstitialLandscape, PngOfSize(Texture::defaultMaxSide + 1, 1)},
         {AdType::FullScreenPortraitVideo, Picture()},
-        {AdType::WindowedLandscapeVideo, "<html>"}};
-    for (const auto& [type, media] : unusable) {
-        Offer(Answer(type), media);
+        {AdType::WindowedLandscapeVideo, "<html>"},
+        // Cut off after a sound header, as by a connection that ends early.
+        {AdType::InterstitialPortrait, Cut(PngOfSize(300, 300), 0.5)},
+        {AdType::Banner, Picture().substr(0, Picture().size() - 12)},
+        {AdType::InterstitialLandscape, Cut(Photo(), 0.5)},
+        {AdType::InterstitialLandscape, Photo().substr(0, Photo().size() - 2)},
+        {AdType::FullScreenPortraitVideo, Cut(Video(), 0.5)},
+        {AdType::WindowedPortraitVideo, Cut(StreamingVideo(), 0.9)}};
+    for (std::size_t index = 0; index < unusable.size(); ++index) {
+        Offer(Answer(unusable[index].first), unusable[index].second);
         Fetch();
-        EXPECT_FALSE(HouseAdsPlacement::CreateAdAtPlacement(start)) << media;
-        EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 0u) << media;
+        EXPECT_FALSE(HouseAdsPlacement::CreateAdAtPlacement(start)) << "case " << index;
+        EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 0u) << "case " << index;
     }
     Offer(Answer(AdType::Banner), Picture());
     Wait(2.1);
     EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 1u);
     EXPECT_TRUE(HouseAdsPlacement::CreateAdAtPlacement(start));
+
+    // Whole files of every kind pass.
+    for (const auto& [type, media] : {std::pair{AdType::InterstitialLandscape, Photo()},
+                                      std::pair{AdType::FullScreenPortraitVideo, Video()},
+                                      std::pair{AdType::WindowedPortraitVideo, StreamingVideo()}}) {
+        Offer(Answer(type), media);
+        Fetch();
+        EXPECT_EQ(ReadWholeFile(
+                      Cached(type == AdType::InterstitialLandscape ? "3/tmp/sprite.png" : "3/tmp/video.mp4")),
+                  media);
+    }
+    EXPECT_EQ(Manager().GetShowIdForPlacementId(3), 4u);
 }
 
 TEST_F(HouseAdsServiceTest, MediaOverTheLimitIsRefusedByItsLengthAndNotAskedForAgainThisRun) {

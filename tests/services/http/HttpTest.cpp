@@ -146,12 +146,14 @@ TEST_F(HttpTest, AServerThatHangsHoldsUpNeitherPollingNorOtherRequests) {
 }
 
 TEST_F(HttpTest, AFileTakesItsTimeWhileItMovesAndIsRefusedByItsLength) {
-    server.Serve("/slow.bin", {.body = std::string(4000, 's'), .manner = Manner::Trickles});
+    // Five seconds in all, against a stall limit of three: thirty times the pause between two pieces, which
+    // no busy machine stretches so far.
+    server.Serve("/slow.bin", {.body = std::string(4000, 's'), .manner = Manner::Trickles, .pieces = 50});
     server.Serve("/huge.bin", {.body = std::string(40 << 20, 'h'), .manner = Manner::Trickles});
     server.Serve("/endless.bin",
                  {.body = std::string(WebRequest::maxGetReply + 1, 'e'), .manner = Manner::Unsized});
 
-    WebRequest slow = WebRequest::Get(server.Address("/slow.bin"), 1);
+    WebRequest slow = WebRequest::Get(server.Address("/slow.bin"), 3);
     slow.Start();
     WebRequest::FinishAll();
     EXPECT_TRUE(slow.Succeeded()) << slow.Error();

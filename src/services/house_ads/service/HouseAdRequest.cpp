@@ -5,24 +5,25 @@
 #include "engine/core/TryParseRecord.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/OffThread.h"
+#include "engine/video/VideoPlayer.h"
 #include "services/house_ads/HouseAdDTO.h"
 
 namespace gridlash {
 namespace {
 
-/// Only the header is read: decoding is left to the view that shows it.
+/// Decodes the whole file, as the view would: a file cut short after a sound header is no use either.
 bool IsUsableMedia(int adType, std::string_view bytes) {
     switch (static_cast<AdType>(adType)) {
         case AdType::Banner:
         case AdType::InterstitialPortrait:
-        case AdType::InterstitialLandscape: {
-            const auto side = Bitmap::LongestSideOf(bytes);
-            return side && *side > 0 && *side <= Texture::defaultMaxSide;
-        }
+        case AdType::InterstitialLandscape:
+            return Bitmap::Decode(bytes, Texture::defaultMaxSide).has_value();
         default:
             // An MP4 file opens with the box that names its kind.
             constexpr std::size_t kindBox = 4;
-            return bytes.size() > kindBox + 4 && bytes.substr(kindBox, 4) == "ftyp";
+            return bytes.size() > kindBox + 4 && bytes.substr(kindBox, 4) == "ftyp" &&
+                   VideoPlayer::CanPlay(bytes);
     }
 }
 
@@ -86,11 +87,22 @@ void HouseAdRequest::OnHttpRawBytesMessageReceived(const HttpRawBytesResponse& r
         refusedMedia.insert(recivedAdData->url);
         return DestroyThisObject("media too long");
     }
-    if (!response.result || !IsUsableMedia(recivedAdData->adType, response.data)) {
+    if (!response.result) {
         StartRoutine(WaitTimeForNextTry());
         return;
     }
-    urlData = response.data;
+    StartRoutine(CheckThenDeliver(response.data));
+}
+
+Routine HouseAdRequest::CheckThenDeliver(std::string media) {
+    auto bytes = std::make_shared<std::string>(std::move(media));
+    OffThread<bool> check([adType = recivedAdData->adType, bytes] { return IsUsableMedia(adType, *bytes); });
+    co_await check;
+    if (!check.Result().value_or(false)) {
+        co_await WaitTimeForNextTry();
+        co_return;
+    }
+    urlData = std::move(*bytes);
     Deliver();
 }
 

@@ -40,6 +40,8 @@ private:
     void SendRequestToHttpRequester() override;
     void ResetDownloadStatus() override;
     void RaiseDeleteEvent() override { deleteRequestEvent(requestId); }
+    /// Decoding a large picture or a video takes longer than a frame.
+    Routine CheckThenDeliver(std::string media);
     void Deliver();
 
     ReceiveWebResponseEvent receiveWebResponseEvent;
