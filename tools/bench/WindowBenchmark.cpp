@@ -160,11 +160,36 @@ void WatchEndPanel(PacedPlay& play, const std::string& name, const std::string& 
     play.Wait(watched);
 }
 
-/// The screens that a player watches, in the order a player might come to them, from a fresh profile.
+/// The skins screen once more: a ball drawn by the lottery and put on, then a cap bought with coins.
+void DrawAndBuy(PacedPlay& play) {
+    play.Show("lottery");
+    play.Tap("MainMenuController.OnSkinsMenuButtonPressed");
+    play.Wait(1);
+    play.Tap("BallTab");
+    play.Tap("SkinLotteryButton.DrawNewSkin");
+    play.Until("UI_CabinetRewardPanelController");
+    play.Wait(watched);
+    play.Tap("PutOn");
+    play.WaitFor([] { return !Inspection::Exists("UI_CabinetRewardPanelController"); });
+    play.Show("purchase");
+    play.Tap("HairTab");
+    play.Tap("Skin Button skin001");
+    play.Tap("SkinsMenu.BuyButtonPressed");
+    play.Wait(watched);
+    play.Tap("SkinsMenu.OnBackAction");
+    play.WaitFor([] { return !Inspection::Exists("SkinsMenu"); });
+}
+
+/// The screens that a player watches, in an order that a player might come to them. The menu, the panels
+/// and the skins screen come first, as the window check plays them in the real game.
 void VisitTheScreens(PacedPlay& play) {
     play.WaitFor([] { return Scene::ActiveName() == "MainMenu"; });
-    play.Tap("AgreeButton");
     play.Wait(1);
+    // A fresh profile is asked for consent first.
+    if (Inspection::Exists("RODOInfoPanelController")) {
+        play.Tap("AgreeButton");
+        play.Wait(1);
+    }
 
     play.Show("menu");
     play.Wait(watched);
@@ -175,6 +200,18 @@ void VisitTheScreens(PacedPlay& play) {
     play.Back();
     play.Wait(1);
 
+    play.Show("options");
+    play.Tap("OptionsButton");
+    play.Wait(watched);
+    play.Tap("OptionsPanelController.OnOptionExit");
+    play.Wait(1);
+
+    play.Show("skins");
+    play.Tap("MainMenuController.OnSkinsMenuButtonPressed");
+    play.Wait(watched);
+    play.Tap("SkinsMenu.OnBackAction");
+    play.WaitFor([] { return !Inspection::Exists("SkinsMenu"); });
+
     play.Show("picker");
     play.Tap("MainMenuController.OnLevelsButtonPressed");
     play.Wait(1);
@@ -184,9 +221,9 @@ void VisitTheScreens(PacedPlay& play) {
 
     // A level won by one shot, which does not depend on the length of the frames.
     play.Show("");
-    play.OpenLevel(GameMode::Standard, 14);
+    play.OpenLevel(GameMode::Standard, 2);
     play.Show("level");
-    play.Shoot({-5.1f, 0.1f});
+    play.Shoot({-1.984f, -2.096f});
     WatchEndPanel(play, "win_panel", "UI_WinPanel", "UI_WinPanel.NextButtonPressed");
 
     play.Show("");
@@ -201,25 +238,7 @@ void VisitTheScreens(PacedPlay& play) {
     play.Show("");
     play.OpenScene("MainMenu");
     play.Wait(1);
-    play.Show("skins");
-    play.Tap("MainMenuController.OnSkinsMenuButtonPressed");
-    play.Wait(watched);
-    // A new player's coins pay for a drawn ball and then a cap.
-    play.Show("lottery");
-    play.Tap("BallTab");
-    play.Tap("SkinLotteryButton.DrawNewSkin");
-    play.Until("UI_CabinetRewardPanelController");
-    play.Wait(watched);
-    play.Tap("PutOn");
-    play.WaitFor([] { return !Inspection::Exists("UI_CabinetRewardPanelController"); });
-    play.Show("purchase");
-    play.Tap("HairTab");
-    play.Tap("Skin Button skin001");
-    play.Tap("SkinsMenu.BuyButtonPressed");
-    play.Wait(watched);
-    play.Show("skins");
-    play.Tap("SkinsMenu.OnBackAction");
-    play.WaitFor([] { return !Inspection::Exists("SkinsMenu"); });
+    DrawAndBuy(play);
 
     play.Show("achievements");
     play.Tap("AchievementsButton");
@@ -227,15 +246,6 @@ void VisitTheScreens(PacedPlay& play) {
     play.Show("cabinets");
     play.Tap("CabinetsTab");
     play.Wait(watched);
-
-    play.Show("");
-    play.OpenScene("MainMenu");
-    play.Wait(1);
-    play.Show("options");
-    play.Tap("OptionsButton");
-    play.Wait(watched);
-    play.Tap("OptionsPanelController.OnOptionExit");
-    play.Wait(1);
 }
 
 using Frames = std::map<std::string, std::vector<double>>;
@@ -276,9 +286,10 @@ void FramesInAWindow(benchmark::State& state) {
 
 }  // namespace
 
-int RunWindowProbe(Vec2 size) {
+int RunWindowProbe(Vec2 size, const std::filesystem::path& profile) {
     const TemporaryFolder data;
     try {
+        if (!profile.empty()) std::filesystem::copy(profile, data.Path());
         PacedPlay play({.dataFolder = data.Path(), .size = size, .language = "en"});
         if (Screen::Size() != size) {
             std::fprintf(stderr, "the display is too small for %gx%g: try a larger one\n", size.x, size.y);

@@ -49,16 +49,17 @@ FramesInAWindow        the game as gridlash runs it: its own loop in a real wind
   SCREEN_median_ms_WxH, SCREEN_p99_ms_WxH, SCREEN_worst_ms_WxH   for each screen, at 540x960 and 1080x1920:
     menu          the main menu, idle for 3 s
     mode_panel    the modes panel: its opening, 3 s open, and its closing by the back key
+    options       the options panel: its opening, 3 s, and its closing
     picker        the level picker: its opening, twelve drags of half a screen, and its closing
-    level         Standard 14 from its winning shot, and Standard 1 from its first of four missing shots,
+    level         Standard 2 from its winning shot, and Standard 1 from its first of four missing shots,
                   up to their end panels
     win_panel     the win panel from its coming, through its arrival until its button is at rest, and 3 s
     lose_panel    the same for the panel of Standard 1 out of shots
     skins         the skins screen: its opening, 3 s, and its closing
-    lottery       a ball drawn by the lottery: the tap, the prize panel for 3 s, putting it on
-    purchase      a cap bought with coins, and 3 s after
+    lottery       the skins screen again: its opening, a ball drawn by the lottery, the prize panel for
+                  3 s, putting it on
+    purchase      a cap bought with coins, 3 s after, and the screen's closing
     achievements, cabinets   the trophies screen on either tab, 3 s each
-    options       the options panel: its opening, 3 s, and its closing
   median_ms_WxH, p99_ms_WxH         all the frames of all the screens at that size
   Checked against the real binary: tools/bench/check-window plays build/gridlash with the frame probe of
   tools/probe and prints both figures side by side (see that script for the screens and what was found).
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     std::ostream report(std::cout.rdbuf());
     Log::SetSink([](Log::Level, const std::string&) {});
     const bool isProbe = argc == 2 && std::string_view(argv[1]) == "--probe";
-    const bool isWindowProbe = argc == 3 && std::string_view(argv[1]) == "--window";
+    const bool isWindowProbe = (argc == 3 || argc == 4) && std::string_view(argv[1]) == "--window";
     if (!isProbe && !isWindowProbe) {
         benchmark::Initialize(&argc, argv, PrintHelp);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
         float width = 0;
         float height = 0;
         if (std::sscanf(argv[2], "%fx%f", &width, &height) != 2) return 2;
-        return Bench::RunWindowProbe(Vec2(width, height));
+        return Bench::RunWindowProbe(Vec2(width, height), argc == 4 ? argv[3] : "");
     }
 
     benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_None);
