@@ -61,7 +61,9 @@ void RegisterEngineComponents() {
     Add<RawImage>();
     Add<RectTransform>();
     Add<SafeArea>();
+    Add<ScreenCover>();
     Add<ScrollView>();
+    Add<ShrinkToFit>();
     Add<Slider>();
     Add<TextFitter>();
     Add<VerticalLayout>();

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Base64.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "platform/Device.h"
 #include "platform/Journal.h"
 
@@ -71,7 +71,7 @@ void LocalCloudGameService::Initialize(const CloudConfiguration& configuration) 
 void LocalCloudGameService::SignIn(Callback<bool> answer, bool silent) {
     Journal::Record("cloud", "sign-in");
     Later([this, answer = std::move(answer), silent] {
-        signedIn = accountFile && (signedIn || !silent || Files::Exists(*accountFile));
+        signedIn = accountFile && (signedIn || !silent || SavedFiles::Exists(*accountFile));
         answer(signedIn);
     });
 }
@@ -103,7 +103,8 @@ void LocalCloudGameService::ReportProgress(const std::string& id, double percent
         stored.reportedAt = std::chrono::system_clock::to_time_t(Device::Now());
         return CloudStatus::Success;
     });
-    AnswerLater(std::move(answer), status == CloudStatus::Success);
+    AnswerOnceStored(
+        status, [answer = std::move(answer)](CloudStatus stored) { answer(stored == CloudStatus::Success); });
 }
 
 void LocalCloudGameService::OpenSnapshot(const std::string& name, ConflictResolution resolution,
@@ -121,7 +122,8 @@ void LocalCloudGameService::OpenSnapshot(const std::string& name, ConflictResolu
         snapshot = {name, kept.revision, {kept.description, std::chrono::seconds(kept.playedSeconds)}};
         return CloudStatus::Success;
     });
-    AnswerLater(std::move(answer), status, std::move(snapshot));
+    AnswerOnceStored(status, [answer = std::move(answer), snapshot = std::move(snapshot)](
+                                 CloudStatus stored) { answer(stored, snapshot); });
 }
 
 void LocalCloudGameService::ReadSnapshot(const CloudSnapshot& snapshot,
@@ -151,7 +153,7 @@ void LocalCloudGameService::CommitSnapshot(const CloudSnapshot& snapshot, const 
                             Base64::Encode(bytes)});
         return CloudStatus::Success;
     });
-    AnswerLater(std::move(answer), status);
+    AnswerOnceStored(status, std::move(answer));
 }
 
 void LocalCloudGameService::ShowAchievements(Callback<CloudStatus> answer) {
@@ -169,14 +171,36 @@ void LocalCloudGameService::ShowSavedGames(const std::string& title, int maxShow
 CloudStatus LocalCloudGameService::Serve(const std::function<CloudStatus(Account&)>& request) {
     if (!signedIn) return CloudStatus::AuthenticationError;
     try {
-        const std::string before = Files::Read(*accountFile).value_or("{}");
+        const std::string before = SavedFiles::Read(*accountFile).value_or("{}");
         auto account = ParseRecord<Account>(before);
         const CloudStatus status = request(account);
         const std::string after = ToJson(account).Dump();
-        return after == before || Files::Write(*accountFile, after) ? status : CloudStatus::InternalError;
+        if (after != before) {
+            const int version = ++storing->handedOver;
+            SavedFiles::WriteOwn(*accountFile, after, [weak = std::weak_ptr(storing), version](bool stored) {
+                const std::shared_ptr<Storing> waiting = weak.lock();
+                // A version replaced before it was written lives on in the one that replaced it.
+                if (!waiting || version != waiting->handedOver) return;
+                waiting->settled = version;
+                waiting->stored = stored;
+                for (const auto& answer : std::exchange(waiting->answers, {})) answer(stored);
+            });
+        }
+        return status;
     } catch (const FatalError& error) {
         Log::Error("Cloud game service: {}: {}", accountFile->native(), error.what());
         return CloudStatus::InternalError;
+    }
+}
+
+void LocalCloudGameService::AnswerOnceStored(CloudStatus status, std::function<void(CloudStatus)> answer) {
+    auto told = [status, answer = std::move(answer)](bool stored) {
+        answer(status == CloudStatus::Success && !stored ? CloudStatus::InternalError : status);
+    };
+    if (storing->settled == storing->handedOver) {
+        Later([told = std::move(told), stored = storing->stored] { told(stored); });
+    } else {
+        storing->answers.push_back(std::move(told));
     }
 }
 

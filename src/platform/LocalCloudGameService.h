@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/CloudGameService.h"
 
@@ -38,12 +40,26 @@ public:
 private:
     struct Account;
 
-    /// Runs a request on the stored account, and stores what it has changed.
+    /// Answers that wait for the account to be on the disk, each told whether it got there.
+    struct Storing {
+        std::vector<std::function<void(bool)>> answers;
+        /// Counts the versions of the account handed over to be written; only the last one's fate counts.
+        int handedOver = 0;
+        /// The last version whose fate is known, and that fate.
+        int settled = 0;
+        bool stored = true;
+    };
+
+    /// Runs a request on the stored account, and hands over what it has changed to be written.
     CloudStatus Serve(const std::function<CloudStatus(Account&)>& request);
+    /// Answers a request that may have changed the account once that change is on the disk: a success that
+    /// could not be stored is an internal error, as a service whose storage fails would answer.
+    void AnswerOnceStored(CloudStatus status, std::function<void(CloudStatus)> answer);
     CloudStatus SignInStatus() const;
 
     std::optional<std::filesystem::path> accountFile;
     bool signedIn = false;
+    std::shared_ptr<Storing> storing = std::make_shared<Storing>();
 };
 
 }  // namespace gridlash

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/TryParseRecord.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "platform/Device.h"
 #include "platform/Journal.h"
 
@@ -41,10 +41,10 @@ struct Schedule {
 
     /// A damaged file reads as empty: the game schedules its reminders again anyway.
     static Schedule Load() {
-        return TryParseRecord<Schedule>(Files::Read(File()).value_or("{}")).value_or(Schedule());
+        return TryParseRecord<Schedule>(SavedFiles::Read(File()).value_or("{}")).value_or(Schedule());
     }
 
-    void Save() const { Files::Write(File(), ToJson(*this).Dump()); }
+    void Save() const { SavedFiles::WriteOwn(File(), ToJson(*this).Dump()); }
 
     const StoredNotification* Find(int id) const {
         const auto found = std::ranges::find(notifications, id, &StoredNotification::id);

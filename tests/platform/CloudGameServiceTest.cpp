@@ -1,4 +1,5 @@
 #include "platform/LocalCloudGameService.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
 
 namespace gridlash {
@@ -14,23 +15,43 @@ protected:
         Wait(0.1);
     }
 
+    /// The account is written by the saving thread, and a request that changed it is answered once it is.
+    void WaitForTheAnswer(const bool& answered) {
+        ASSERT_TRUE(WaitAlongsideTheDisk([&] { return answered; }, 30));
+    }
+
     CloudSnapshot Open(const std::string& name, ConflictResolution resolution) {
         CloudSnapshot opened;
+        bool answered = false;
         const auto answer = [&](CloudStatus result, const CloudSnapshot& snapshot) {
             status = result;
             opened = snapshot;
+            answered = true;
         };
         cloud.OpenSnapshot(name, resolution, {this, answer});
-        Wait(0.1);
+        WaitForTheAnswer(answered);
         return opened;
     }
 
     std::string Read(const std::string& name, ConflictResolution resolution) {
         std::string read;
-        cloud.ReadSnapshot(Open(name, resolution),
-                           {this, [&](CloudStatus, const std::string& bytes) { read = bytes; }});
-        Wait(0.1);
+        bool answered = false;
+        cloud.ReadSnapshot(Open(name, resolution), {this, [&](CloudStatus, const std::string& bytes) {
+                                                        read = bytes;
+                                                        answered = true;
+                                                    }});
+        WaitForTheAnswer(answered);
         return read;
+    }
+
+    CloudStatus Commit(const CloudSnapshot& snapshot, const std::string& bytes) {
+        bool answered = false;
+        cloud.CommitSnapshot(snapshot, {"", std::chrono::hours(1)}, bytes, {this, [&](CloudStatus result) {
+                                                                                status = result;
+                                                                                answered = true;
+                                                                            }});
+        WaitForTheAnswer(answered);
+        return status;
     }
 
     const std::filesystem::path accountFile = options.dataFolder / "cloud.json";
@@ -74,6 +95,18 @@ TEST_F(CloudGameServiceTest, ABrokenAccountFailsRequestsAndIsLeftAlone) {
     Open("game", ConflictResolution::MostRecentlySaved);
     EXPECT_EQ(status, CloudStatus::InternalError);
     EXPECT_EQ(ReadWholeFile(accountFile), "{broken");
+}
+
+TEST_F(CloudGameServiceTest, ACommitIsASuccessOnlyOnceItIsStored) {
+    const CloudSnapshot opened = Open("game", ConflictResolution::MostRecentlySaved);
+    {
+        const FileSizeLimit full(64);
+        EXPECT_EQ(Commit(opened, std::string(1000, 'x')), CloudStatus::InternalError);
+    }
+    EXPECT_EQ(Read("game", ConflictResolution::MostRecentlySaved), "");
+
+    EXPECT_EQ(Commit(Open("game", ConflictResolution::MostRecentlySaved), "stored"), CloudStatus::Success);
+    EXPECT_EQ(Read("game", ConflictResolution::MostRecentlySaved), "stored");
 }
 
 }  // namespace

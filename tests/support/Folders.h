@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace gridlash {
@@ -12,6 +13,9 @@ std::filesystem::path TestsFolder();
 std::filesystem::path ProgramsFolder();
 
 std::string ReadWholeFile(const std::filesystem::path& path);
+
+/// The names of what the game keeps in its data folder, but for the lock that a running game holds there.
+std::set<std::string> KeptIn(const std::filesystem::path& folder);
 
 /// Makes the folders on the way, too.
 void WriteTestFile(const std::filesystem::path& path, std::string_view content);

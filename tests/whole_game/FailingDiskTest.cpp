@@ -1,5 +1,3 @@
-#include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <set>
 
@@ -10,61 +8,13 @@
 #include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
+#include "support/DiskCalls.h"
 #include "support/GameTest.h"
-
-namespace {
-
-/// Counts down the file operations; the one that reaches zero fails. The game writes on a thread of its own.
-std::atomic<int> operationsUntilFailure = -1;
-
-/// Nothing can be written, renamed or created, as in a folder on a read-only disk.
-std::atomic<bool> readOnly = false;
-
-bool FailsNow() {
-    if (operationsUntilFailure < 0 || operationsUntilFailure-- > 0) return false;
-    errno = EIO;
-    return true;
-}
-
-bool Refused() {
-    if (readOnly) errno = EROFS;
-    return readOnly;
-}
-
-}  // namespace
-
-// The linker routes the game's calls through these: see tests/CMakeLists.txt.
-extern "C" {
-std::FILE* __real_fopen(const char*, const char*);
-std::size_t __real_fwrite(const void*, std::size_t, std::size_t, std::FILE*);
-int __real_fflush(std::FILE*);
-int __real_fdatasync(int);
-int __real_rename(const char*, const char*);
-
-std::FILE* __wrap_fopen(const char* path, const char* mode) {
-    if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos && Refused()) return nullptr;
-    return FailsNow() ? nullptr : __real_fopen(path, mode);
-}
-
-std::size_t __wrap_fwrite(const void* data, std::size_t size, std::size_t count, std::FILE* stream) {
-    if (!FailsNow()) return __real_fwrite(data, size, count, stream);
-    __real_fwrite(data, size * count / 2, 1, stream);
-    return 0;
-}
-
-int __wrap_fflush(std::FILE* stream) {
-    return FailsNow() ? EOF : __real_fflush(stream);
-}
-int __wrap_fdatasync(int file) {
-    return FailsNow() ? -1 : __real_fdatasync(file);
-}
-int __wrap_rename(const char* from, const char* to) {
-    return FailsNow() || Refused() ? -1 : __real_rename(from, to);
-}
-}
 
 namespace gridlash {
 namespace {
+
+using namespace DiskCalls;
 
 constexpr auto key = "testkey1";
 
@@ -148,6 +98,52 @@ TEST_F(FailingDiskTest, WhatIsSavedInOneFrameIsSavedWholeOrNotAtAll) {
                     SavedFiles::Flush();
                 }),
                 ElementsAre(Pair(1234, 2), Pair(1334, 3)));
+}
+
+TEST_F(FailingDiskTest, AStepCountsOnTheDiskBeforeItsFilesMove) {
+    SavedFiles::Start(options.dataFolder);
+    following = true;
+    for (const char* file : {"first", "second"}) {
+        SavedFiles::Write(options.dataFolder / file, [] { return std::string("new"); });
+    }
+    ASSERT_TRUE(SavedFiles::Flush());
+    following = false;
+    const std::vector<std::string> followed = Followed();
+
+    const std::string folder = std::filesystem::canonical(options.dataFolder);
+    const std::string committed = fmt::format("{}/.saved.{}", options.dataFolder.native(), getpid());
+    const auto commit = std::ranges::find(
+        followed, fmt::format("rename {}/.saving.{} {}", options.dataFolder.native(), getpid(), committed));
+    ASSERT_NE(commit, followed.end()) << testing::PrintToString(followed);
+    const auto firstMove = std::find_if(commit, followed.end(), [&](const std::string& line) {
+        return line.starts_with("rename " + committed + "/");
+    });
+    ASSERT_NE(firstMove, followed.end()) << testing::PrintToString(followed);
+    EXPECT_NE(std::find(commit, firstMove, "sync " + folder), firstMove) << testing::PrintToString(followed);
+}
+
+TEST_F(FailingDiskTest, TheGameThreadLeavesEveryWriteToTheSavingThread) {
+    // Reminders are scheduled, counters of house adverts kept and a level played to its end panel.
+    StoreConsent();
+    Launch();
+    Play("until MainMenuController\nwait 1\nlevel Standard 1\nshoot 0.147 -4.259\nuntil UI_WinPanel\nwait 2");
+    SavedFiles::WaitForWriting();
+    EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "notifications.json"));
+    EXPECT_EQ(SyncsOnThisThread(), 0);
+}
+
+TEST_F(FailingDiskTest, OnAReadOnlyDiskTheFilesBesideTheSavedGamesSayOnceThatTheyCannotBeWritten) {
+    StoreConsent();
+    readOnly = true;
+    Launch();
+    Play("until MainMenuController\nwait 1\nlevel Standard 1\nshoot 0.147 -4.259\nuntil UI_WinPanel\nwait 2");
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const std::string& line) {
+                                        return line.find("notifications.json") != line.npos ||
+                                               line.find("HouseAdsShowIdManagerData") != line.npos;
+                                    }),
+              1)
+        << testing::PrintToString(errors);
 }
 
 TEST_F(FailingDiskTest, ADamagedFileInAReadOnlyFolderIsLeftAloneAndThePlayerTold) {

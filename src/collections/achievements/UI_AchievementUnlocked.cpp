@@ -1,10 +1,13 @@
 #include "collections/achievements/UI_AchievementUnlocked.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "collections/achievements/AchievementsManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/language/LanguageController.h"
 
@@ -46,6 +49,8 @@ float UI_AchievementUnlocked::BackEaseOut(float p) {
 }
 
 void UI_AchievementUnlocked::OnCreate() {
+    // Between toasts nothing of the banner is drawn, however deep the notch that it rests above.
+    achievementPanel->Owner().SetActive(false);
     AchievementsManager::instance()->OnAchivementUnlock.Add(
         {this, &UI_AchievementUnlocked::AchievementUnlocked});
 }
@@ -82,10 +87,22 @@ Routine UI_AchievementUnlocked::Animate(float time, float (*ease)(float), Step s
     step(1.0f);
 }
 
+float UI_AchievementUnlocked::NotchDepth() const {
+    const RectTransform* area = achievementPanel->ParentRect();
+    const Canvas* canvas = achievementPanel->Owner().GetInParents<Canvas>();
+    if (!area || !canvas) return 0;
+    const float top = area->Owner().ToWorld(area->LocalRect().max).y;
+    return std::max(0.0f, (Screen::Size().y - top) / canvas->ScaleFactor());
+}
+
 Routine UI_AchievementUnlocked::PlaySequence() {
     AudioController::instance()->Play("snd_achievement");
-    const Vec2 hidden = achievementPanel->AnchoredPosition();
-    const Vec2 shown(hidden.x, 0);
+    achievementPanel->Owner().SetActive(true);
+    const Vec2 rest = achievementPanel->AnchoredPosition();
+    // The rest lies above the top of the safe area; the slide starts and ends as far above the screen's.
+    const Vec2 hidden = rest + Vec2(0, NotchDepth());
+    const Vec2 shown(rest.x, 0);
+    achievementPanel->SetAnchoredPosition(hidden);
     unlockedText->Owner().SetLocalScale(squeezed);
     achievementNameText->Owner().SetLocalScale(squeezed);
     achievementImage->Owner().SetLocalScale(Vec2(0));
@@ -98,6 +115,8 @@ Routine UI_AchievementUnlocked::PlaySequence() {
     co_await ScaleLabel(achievementNameText, squeezed, whole);
     co_await Seconds(nameTextWait);
     co_await MoveBanner(shown, hidden, slideOutTime);
+    achievementPanel->SetAnchoredPosition(rest);
+    achievementPanel->Owner().SetActive(false);
 
     animCoroutine = nullptr;
     StartAchievementAnimation();

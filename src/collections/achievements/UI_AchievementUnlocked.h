@@ -24,6 +24,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    /// How far the top of the banner's area lies below the top of the screen, in canvas units.
+    float NotchDepth() const;
     Routine PlaySequence();
     Routine MoveBanner(Vec2 from, Vec2 to, float time);
     Routine ScaleLabel(Handle<Label> label, Vec2 from, Vec2 to);

@@ -19,8 +19,19 @@ void CheckWithin(const Json& value, const Range& range) {
 void BoundField::Read(const Json& json, const ReadContext& context) const {
     Within(info->name, [&] {
         if (!info->settable) throw ContentError("only the running game sets this");
+        if (!info->range) {
+            info->value->read(info->locate(*info, instance), json, context);
+            return;
+        }
+        // A value out of range is not taken: a saved record keeps its default instead.
+        const Json before = Write();
         info->value->read(info->locate(*info, instance), json, context);
-        if (info->range) CheckWithin(Write(), *info->range);
+        try {
+            CheckWithin(Write(), *info->range);
+        } catch (const ContentError&) {
+            info->value->read(info->locate(*info, instance), before, context);
+            throw;
+        }
     });
 }
 

@@ -77,15 +77,15 @@ std::string FailureText(const fs::path& file, std::string_view doing, int error)
     return fmt::format("{} could not be {}: {}", file.native(), doing, std::strerror(error));
 }
 
-std::string WriteSynced(const fs::path& file, std::string_view content) {
-    return WriteFileSynced(file, content) ? "" : FailureText(file, "written", errno);
+int WriteSynced(const fs::path& file, std::string_view content) {
+    return WriteFileSynced(file, content) ? 0 : errno;
 }
 
-std::string SyncFolder(const fs::path& folder) {
+int SyncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int error = descriptor >= 0 && fsync(descriptor) == 0 ? 0 : errno;
     if (descriptor >= 0) close(descriptor);
-    return synced ? "" : FailureText(folder, "synced", errno);
+    return error;
 }
 
 std::string Replace(const fs::path& file, std::string_view content) {
@@ -97,7 +97,8 @@ std::string Replace(const fs::path& file, std::string_view content) {
         return failure;
     }
     // Without this a power cut could bring the old file back.
-    return SyncFolder(file.parent_path());
+    const int error = SyncFolder(file.parent_path());
+    return error ? FailureText(file.parent_path(), "synced", error) : "";
 }
 
 bool Write(const fs::path& file, std::string_view content) {

@@ -40,11 +40,12 @@ std::string FailureText(const std::filesystem::path& file, std::string_view doin
 /// `Write` without the log: what went wrong, or empty.
 std::string Replace(const std::filesystem::path& file, std::string_view content);
 
-/// Writes the file in place and waits until it is on the disk: what went wrong, or empty.
-std::string WriteSynced(const std::filesystem::path& file, std::string_view content);
+/// Writes the file in place and waits until it is on the disk: 0, or the `errno` of what went wrong.
+int WriteSynced(const std::filesystem::path& file, std::string_view content);
 
-/// Waits until the folder's entries are on the disk, so that a rename in it survives a power cut.
-std::string SyncFolder(const std::filesystem::path& folder);
+/// Waits until the folder's entries are on the disk, so that a rename in it survives a power cut: 0, or the
+/// `errno` of what went wrong.
+int SyncFolder(const std::filesystem::path& folder);
 
 /// Renames a damaged file to a name that is still free, and logs why. Failing to is a FileError.
 void SetAside(const std::filesystem::path& file, std::string_view reason);

@@ -95,16 +95,19 @@ bool IniFile::Open(const std::filesystem::path& path) {
 bool IniFile::Close() {
     const std::scoped_lock held(lock);
     bool stored = !changed;
-    if (changed && !file.empty()) {
-        std::string text;
-        for (const std::string& line : lines) text += line + '\n';
-        stored = Files::Write(file, text);
-    }
+    if (changed && !file.empty()) stored = Files::Write(file, Text());
     file.clear();
     lines.clear();
     sections.clear();
     changed = false;
     return stored;
+}
+
+std::string IniFile::Text() const {
+    const std::scoped_lock held(lock);
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
 }
 
 bool IniFile::HasSection(std::string_view section) const {

@@ -26,6 +26,9 @@ public:
     /// Stores what was written since the file was opened; false when that fails.
     bool Close();
 
+    /// As `Close` would store it.
+    std::string Text() const;
+
     bool HasSection(std::string_view section) const;
     bool HasKey(std::string_view section, std::string_view key) const;
 

@@ -5,14 +5,16 @@
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
-#include <csignal>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include <pthread.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -26,6 +28,11 @@ Signal<> StartedFailing;
 namespace {
 
 using Step = std::map<fs::path, Content>;
+
+struct OwnFile {
+    std::string content;
+    Written done;
+};
 
 /// A step of several files is written into a folder that the rename to `committedPrefix` makes count.
 constexpr std::string_view stagingPrefix = ".saving.";
@@ -44,7 +51,9 @@ fs::path Committed(const fs::path& folder, pid_t owner) {
 std::string FinishStep(const fs::path& folder, pid_t owner) {
     const fs::path committed = Committed(folder, owner);
     std::error_code error;
-    if (!fs::exists(committed, error)) return "";
+    const bool counted = fs::exists(committed, error);
+    if (error) return Files::FailureText(committed, "read", error.value());
+    if (!counted) return "";
     const std::vector<fs::directory_entry> files(fs::directory_iterator(committed, error), {});
     if (error) return Files::FailureText(committed, "read", error.value());
     for (const fs::directory_entry& file : files) {
@@ -52,7 +61,7 @@ std::string FinishStep(const fs::path& folder, pid_t owner) {
         if (std::rename(file.path().c_str(), target.c_str()) != 0)
             return Files::FailureText(target, "written", errno);
     }
-    if (std::string failure = Files::SyncFolder(folder); !failure.empty()) return failure;
+    if (const int synced = Files::SyncFolder(folder)) return Files::FailureText(folder, "synced", synced);
     fs::remove(committed, error);
     return "";
 }
@@ -70,22 +79,31 @@ std::string WriteStep(const Step& step) {
     if (std::string failure = FinishStep(folder, getpid()); !failure.empty()) return failure;
     if (contents.size() == 1) return Files::Replace(contents.front().first, contents.front().second);
 
+    // Failures name the player's file, which the staging folder only stands in for.
+    const fs::path& shown = contents.front().first;
     const fs::path staging = Staging(folder, getpid());
     std::error_code error;
     fs::remove_all(staging, error);
-    if (!fs::create_directory(staging, error)) return Files::FailureText(staging, "made", error.value());
-    std::string failure;
+    if (!error && !fs::create_directory(staging, error) && !error)
+        error.assign(EEXIST, std::generic_category());
+    if (error) return Files::FailureText(shown, "written", error.value());
+    const fs::path* failedFile = &shown;
+    int failed = 0;
     for (const auto& [file, content] : contents) {
-        if (failure.empty()) failure = Files::WriteSynced(staging / file.filename(), content);
+        failedFile = &file;
+        if ((failed = Files::WriteSynced(staging / file.filename(), content))) break;
     }
-    if (failure.empty()) failure = Files::SyncFolder(staging);
-    if (failure.empty() && std::rename(staging.c_str(), Committed(folder, getpid()).c_str()) != 0) {
-        failure = Files::FailureText(contents.front().first, "written", errno);
+    if (!failed) {
+        failedFile = &shown;
+        failed = Files::SyncFolder(staging);
     }
-    if (!failure.empty()) {
+    if (!failed && std::rename(staging.c_str(), Committed(folder, getpid()).c_str()) != 0) failed = errno;
+    if (failed) {
         fs::remove_all(staging, error);
-        return failure;
+        return Files::FailureText(*failedFile, "written", failed);
     }
+    // The step counts from here; its files leave the folder only once the rename is on the disk.
+    if (const int synced = Files::SyncFolder(folder)) return Files::FailureText(folder, "synced", synced);
     return FinishStep(folder, getpid());
 }
 
@@ -95,6 +113,14 @@ struct Writer {
     std::condition_variable changed;
     /// The newest content of each file that is not on the disk yet, failed ones included.
     Step waiting;
+    /// Files written each on its own, by the same rules; `ownBeingWritten` holds those of the present try.
+    std::map<fs::path, OwnFile> own;
+    std::map<fs::path, OwnFile> ownBeingWritten;
+    /// The notices of files that are on the disk or failed, and whether they are on it, for the game's
+    /// thread.
+    std::vector<std::pair<Written, bool>> told;
+    /// Of the last try of those files; empty when it succeeded.
+    std::string ownFailure;
     /// Something was handed over since the last try.
     bool fresh = false;
     bool writing = false;
@@ -108,6 +134,7 @@ struct Writer {
         while (true) {
             changed.wait(lock, [this] { return fresh; });
             fresh = false;
+            if (!own.empty()) WriteOwn(lock);
             if (waiting.empty()) {
                 changed.notify_all();
                 continue;
@@ -129,6 +156,43 @@ struct Writer {
             failure = std::move(outcome);
             changed.notify_all();
         }
+    }
+
+    void WriteOwn(std::unique_lock<std::mutex>& lock) {
+        ownBeingWritten = std::exchange(own, {});
+        writing = true;
+        lock.unlock();
+        std::string outcome;
+        std::vector<fs::path> retried;
+        std::vector<std::pair<Written, bool>> notices;
+        for (auto& [file, written] : ownBeingWritten) {
+            const std::string failure = Files::Replace(file, written.content);
+            // A file whose folder was removed since, with what it held, has no place left to be written to.
+            std::error_code unknown;
+            const bool failed = !failure.empty() && (fs::exists(file.parent_path(), unknown) || unknown);
+            if (failed && outcome.empty()) outcome = failure;
+            // One whose writer is told has its writer decide what comes next.
+            if (written.done) {
+                notices.emplace_back(std::move(written.done), failure.empty());
+            } else if (failed) {
+                retried.push_back(file);
+            }
+        }
+        lock.lock();
+        writing = false;
+        ++tries;
+        for (const fs::path& file : retried) own.try_emplace(file, std::move(ownBeingWritten.at(file)));
+        ownBeingWritten.clear();
+        ownFailure = std::move(outcome);
+        for (auto& notice : notices) told.push_back(std::move(notice));
+    }
+
+    /// What the game last handed over for the file, while it is not on the disk yet. Under `mutex`.
+    const std::string* Pending(const fs::path& file) const {
+        if (const auto found = own.find(file); found != own.end()) return &found->second.content;
+        if (const auto found = ownBeingWritten.find(file); found != ownBeingWritten.end())
+            return &found->second.content;
+        return nullptr;
     }
 
     /// Nothing handed over is left to write, nor being written. Under `mutex`.
@@ -169,6 +233,7 @@ struct GameSide {
     std::vector<Callback<>> preparations;
     bool stopped = false;
     bool failing = false;
+    bool ownFailing = false;
     int triesSeen = 0;
 } game;
 
@@ -192,8 +257,37 @@ void HandOver() {
     live->changed.notify_all();
 }
 
-bool IsRunning(pid_t process) {
-    return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
+/// Every game that saves into a folder holds this file locked, shared, for as long as it runs, and the system
+/// lets go of it however the game ends. A game that gets it to itself knows that whatever the folder holds of
+/// unfinished steps belongs to no running game: process ids are used again, and cannot tell that.
+constexpr std::string_view lockName = ".lock";
+
+struct StreamCloser {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
+struct FolderLock {
+    fs::path folder;
+    std::unique_ptr<std::FILE, StreamCloser> file;
+} folderLock;
+
+/// No other running game saves into the folder. A folder whose lock cannot be made cannot be written to
+/// either, and is taken as nobody's.
+bool HoldAlone(const fs::path& folder) {
+    if (folderLock.folder != folder || !folderLock.file) {
+        folderLock = {
+            folder, std::unique_ptr<std::FILE, StreamCloser>(std::fopen((folder / lockName).c_str(), "ae"))};
+        if (!folderLock.file) {
+            Log::Warning("{}", Files::FailureText(folder / lockName, "opened", errno));
+            return true;
+        }
+    }
+    return flock(fileno(folderLock.file.get()), LOCK_EX | LOCK_NB) == 0;
+}
+
+/// Lets other games start beside this one.
+void Share() {
+    if (folderLock.file) flock(fileno(folderLock.file.get()), LOCK_SH);
 }
 
 /// The number after `prefix` and before `suffix`, when the name is made of these three.
@@ -227,6 +321,9 @@ void Start(const fs::path& folder) {
         const std::lock_guard lock(writer->mutex);
         writer->waiting.clear();
         writer->failure.clear();
+        writer->own.clear();
+        writer->ownFailure.clear();
+        writer->told.clear();
         game = {.triesSeen = writer->tries};
     } else {
         game = {};
@@ -242,19 +339,32 @@ void Start(const fs::path& folder) {
 }
 
 void Recover(const fs::path& folder) {
+    if (!HoldAlone(folder)) {
+        Log::Info("Another game saves into {}; what it left unfinished is its own", folder.native());
+        Share();
+        return;
+    }
     std::error_code error;
     std::vector<fs::directory_entry> entries(fs::directory_iterator(folder, error), {});
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Stop(Files::FailureText(folder, "read", error.value()));
+    }
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().native();
-        if (const auto owner = OwnerIn(name, committedPrefix, ""); owner && !IsRunning(*owner)) {
-            if (std::string failure = FinishStep(folder, *owner); !failure.empty()) Log::Error("{}", failure);
-        } else if (const auto owner = OwnerIn(name, stagingPrefix, ""); owner && !IsRunning(*owner)) {
-            fs::remove_all(entry.path(), error);
-        } else if (const auto owner = DraftOwner(name);
-                   owner && !IsRunning(*owner) && entry.is_regular_file(error)) {
+        if (const auto owner = OwnerIn(name, committedPrefix, "")) {
+            // Were it left, it would one day be moved over whatever this run saves.
+            if (std::string failure = FinishStep(folder, *owner); !failure.empty()) {
+                Stop(fmt::format("what was saved last could not be put in place: {}", failure));
+            }
+        } else if (OwnerIn(name, stagingPrefix, "")) {
+            if (fs::remove_all(entry.path(), error); error) {
+                Log::Warning("{}", Files::FailureText(entry.path(), "removed", error.value()));
+            }
+        } else if (DraftOwner(name) && entry.is_regular_file(error)) {
             fs::remove(entry.path(), error);
         }
     }
+    Share();
 }
 
 void PrepareAtEndOfFrame(Callback<> prepare) {
@@ -274,7 +384,7 @@ bool Flush() {
     TryFailedAgain();
     WaitForWriting();
     const std::lock_guard lock(live->mutex);
-    return live->waiting.empty();
+    return live->waiting.empty() && live->own.empty();
 }
 
 bool IsSettled() {
@@ -289,7 +399,7 @@ void TryFailedAgain() {
     Writer* const live = Live();
     if (!live || game.stopped) return;
     const std::lock_guard lock(live->mutex);
-    if (live->waiting.empty()) return;
+    if (live->waiting.empty() && live->own.empty()) return;
     live->fresh = true;
     live->changed.notify_all();
 }
@@ -299,6 +409,46 @@ void WaitForWriting() {
     if (!live) return;
     std::unique_lock lock(live->mutex);
     live->changed.wait(lock, [live] { return live->Idle(); });
+}
+
+void WriteOwn(const fs::path& file, std::string content, Written done) {
+    Writer* const live = Live();
+    if (!live) {
+        const bool written = Files::Write(file, content);
+        if (done) done(written);
+        return;
+    }
+    const std::lock_guard lock(live->mutex);
+    OwnFile& replaced = live->own[file];
+    // What it would have written never reaches the disk.
+    if (replaced.done) live->told.emplace_back(std::move(replaced.done), false);
+    replaced = {std::move(content), std::move(done)};
+    live->fresh = true;
+    live->changed.notify_all();
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    if (Writer* const live = Live()) {
+        const std::lock_guard lock(live->mutex);
+        if (const std::string* pending = live->Pending(file)) return *pending;
+    }
+    return Files::Read(file);
+}
+
+std::string ReadOrEmpty(const fs::path& file) {
+    try {
+        return Read(file).value_or("");
+    } catch (const FileError&) {
+        return "";
+    }
+}
+
+bool Exists(const fs::path& file) {
+    if (Writer* const live = Live()) {
+        const std::lock_guard lock(live->mutex);
+        if (live->Pending(file)) return true;
+    }
+    return Files::Exists(file);
 }
 
 void Stop(std::string_view reason) {
@@ -326,13 +476,30 @@ int RequestedCount() {
 
 void BeginFrame() {
     Writer* const live = Live();
-    if (!live || game.stopped) return;
+    if (!live) return;
+    std::vector<std::pair<Written, bool>> told;
+    {
+        const std::lock_guard lock(live->mutex);
+        told = std::exchange(live->told, {});
+    }
+    for (auto& [done, written] : told) done(written);
+    if (game.stopped) return;
     std::string failure;
+    std::string ownFailure;
     {
         const std::lock_guard lock(live->mutex);
         if (live->tries == game.triesSeen) return;
         game.triesSeen = live->tries;
         failure = live->failure;
+        ownFailure = live->ownFailure;
+    }
+    // The files that the game can do without say so once, and once again when they can be written again.
+    if (!ownFailure.empty() && !game.ownFailing) {
+        game.ownFailing = true;
+        Log::Error("{}; files beside the saved games are written again when they next change", ownFailure);
+    } else if (ownFailure.empty() && game.ownFailing) {
+        game.ownFailing = false;
+        Log::Info("Writing works again");
     }
     if (!failure.empty() && !game.failing) {
         game.failing = true;

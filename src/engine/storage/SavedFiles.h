@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,24 @@ void PrepareAtEndOfFrame(Callback<> prepare);
 
 /// A later call for the same file replaces this one.
 void Write(const std::filesystem::path& file, Content content);
+
+/// Told, on the game's thread at the start of a frame, whether a file is on the disk.
+using Written = std::function<void(bool)>;
+
+/// Hands over a file that the game can do without, such as a cache or a counter, to be written on its own,
+/// in a step of its own: its failure does not count as a failure to save. A later call replaces this one.
+/// A file that failed is tried again with the next change, unless `done` is given: then `done` is told,
+/// and also when a later call replaces this one before it is written.
+void WriteOwn(const std::filesystem::path& file, std::string content, Written done = {});
+
+/// A file as the game last wrote it with `WriteOwn`, whether or not it is on the disk yet; as `Files::Read`.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// As `Files::ReadOrEmpty`, counting the files handed over by `WriteOwn`.
+std::string ReadOrEmpty(const std::filesystem::path& file);
+
+/// As `Files::Exists`, counting the files handed over by `WriteOwn`.
+bool Exists(const std::filesystem::path& file);
 
 /// Hands over this frame's files now and waits until the writing thread is done. False when something is not
 /// on the disk. For the end of the program and the loading of a file; a frame waits with `IsSettled` instead.

@@ -18,6 +18,13 @@ struct RunningRule {
 /// The deepest first.
 std::vector<RunningRule> runningRules;
 
+std::vector<Handle<ScreenCover>> runningCovers;
+
+int SortingOrderOf(const Object& object) {
+    const Canvas* canvas = object.GetInParents<Canvas>();
+    return canvas ? canvas->sortingOrder : 0;
+}
+
 int DepthOf(const Object& object) {
     return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
 }
@@ -66,13 +73,51 @@ void TextFitter::Apply() {
     GetRect().SetSize(size);
 }
 
+void ShrinkToFit::Apply() {
+    const RectTransform* parent = GetRect().ParentRect();
+    if (!parent) return;
+    const Vec2 room = parent->Size();
+    const Vec2 size = GetRect().Size();
+    float scale = 1;
+    for (const int axis : {0, 1}) {
+        // A parent not sized yet must not scale it away.
+        if (size[axis] > room[axis] && room[axis] > 0) scale = std::min(scale, room[axis] / size[axis]);
+    }
+    Owner().SetLocalScale(Vec2(scale));
+}
+
 void SafeArea::Apply() {
     const Canvas* canvas = Owner().GetInParents<Canvas>();
     const float scale = canvas ? canvas->ScaleFactor() : 1;
-    const Rect safe = Screen::SafeArea();
+    const Rect safe = ScreenCover::Uncovered(Screen::SafeArea(), SortingOrderOf(Owner()));
     RectTransform& rect = GetRect();
     rect.SetAnchors(Anchors::Of(Anchor::Fill));
     rect.SetMargins({safe.min / scale, (Screen::Size() - safe.max) / scale});
+}
+
+void ScreenCover::OnEnable() {
+    runningCovers.emplace_back(this);
+}
+
+void ScreenCover::OnDisable() {
+    std::erase_if(runningCovers,
+                  [this](const Handle<ScreenCover>& cover) { return !cover || cover == this; });
+}
+
+Rect ScreenCover::Uncovered(Rect area, int sortingOrder) {
+    for (const ScreenCover* cover : runningCovers) {
+        if (!cover || SortingOrderOf(cover->Owner()) <= sortingOrder) continue;
+        const RectTransform& rect = cover->GetRect();
+        const Rect taken{rect.Owner().ToWorld(rect.LocalRect().min),
+                         rect.Owner().ToWorld(rect.LocalRect().max)};
+        // It takes from the edge that it is nearer to.
+        if (taken.Center().y < Screen::Size().y / 2) {
+            area.min.y = std::clamp(taken.max.y, area.min.y, area.max.y);
+        } else {
+            area.max.y = std::clamp(taken.min.y, area.min.y, area.max.y);
+        }
+    }
+    return area;
 }
 
 }  // namespace gridlash

@@ -33,7 +33,16 @@ private:
     std::optional<float> maxLength;
 };
 
-/// Fills its parent, less what a notch takes from the screen.
+/// Scales its object down, never up, until its rectangle fits in its parent's. Put it after the rule on the
+/// same object that sizes that rectangle, if any.
+class ShrinkToFit : public LayoutRule {
+public:
+    static void Describe(Type<ShrinkToFit>& type) { type.Extends<Element>(); }
+
+    void Apply() override;
+};
+
+/// Fills its parent, less what a notch and the covers in front of its canvas take from the screen.
 class SafeArea : public LayoutRule {
 public:
     static void Describe(Type<SafeArea>& type) { type.Extends<Element>(); }
@@ -42,6 +51,20 @@ public:
 
 private:
     void OnCreate() override { Apply(); }
+};
+
+/// Marks something that lies over the game along the top or the bottom edge of the screen, as a banner does.
+/// The safe areas of the canvases under its own leave out the strip that it takes.
+class ScreenCover : public Element {
+public:
+    static void Describe(Type<ScreenCover>& type) { type.Extends<Element>(); }
+
+    /// What the covers in front of a canvas of that sorting order leave of `area`, in pixels.
+    static Rect Uncovered(Rect area, int sortingOrder);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace gridlash

@@ -84,8 +84,11 @@ Routine GameController::ShowWinPanel() {
     const int moneyGain = PayForWin(stars);
     RecordCompletion(stars);
 
+    // A replay that betters no score adds no star, so it opens no mode.
+    const int starsAdded = GameProgress::instance()->AcquiredStarsCount() - initialStars;
+
     co_await Seconds(secondsBeforeEndPanel);
-    co_await Gone(ModeUnlockedFactory->SpawnPanelIfGameModeUnlocked(initialStars, stars));
+    co_await Gone(ModeUnlockedFactory->SpawnPanelIfGameModeUnlocked(initialStars, starsAdded));
     // What the panel shows is on the disk before it opens. A save that failed meanwhile is tried once more.
     SavedFiles::TryFailedAgain();
     co_await Until(SavedFiles::IsSettled);

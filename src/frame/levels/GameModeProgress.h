@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "frame/levels/GameMode.h"
 #include "frame/levels/LevelProgress.h"
@@ -44,6 +45,8 @@ public:
 private:
     /// Sets the damaged file aside and writes the mended progress in its place.
     void KeepMended(const std::string& damage);
+    /// Leaves out records of levels that the mode lacks, and a level's records after its first; each is told.
+    void DropStrayRecords(std::vector<std::string>& replaced);
 
     GameMode gameMode = GameMode::Non;
     std::deque<LevelProgress> levelsCompleted;

@@ -1,22 +1,30 @@
 #include "frame/profile/PlayerData.h"
 
+#include <limits>
+
 namespace gridlash {
+namespace {
+
+/// Counts and coins: what no play can bring below zero.
+constexpr Range notNegative{0, std::numeric_limits<int>::max()};
+
+}  // namespace
 
 void PlayerData::Describe(Type<PlayerData>& type) {
     type.Field("music", &PlayerData::music);
     type.Field("sound", &PlayerData::sound);
     type.Field("blood", &PlayerData::blood);
     type.Field("vibration", &PlayerData::vibration);
-    type.Field("displayedInterstitialAdsNumber", &PlayerData::displayedInterstitialAdsNumber);
-    type.Field("watchedV4VCAdsNumber", &PlayerData::watchedV4VCAdsNumber);
-    type.Field("completedGamesNumber", &PlayerData::completedGamesNumber);
-    type.Field("gameRestarts", &PlayerData::gameRestarts);
-    type.Field("gameRuns", &PlayerData::gameRuns);
-    type.Field("levelsCompleted", &PlayerData::levelsCompleted);
+    type.Field("displayedInterstitialAdsNumber", &PlayerData::displayedInterstitialAdsNumber, notNegative);
+    type.Field("watchedV4VCAdsNumber", &PlayerData::watchedV4VCAdsNumber, notNegative);
+    type.Field("completedGamesNumber", &PlayerData::completedGamesNumber, notNegative);
+    type.Field("gameRestarts", &PlayerData::gameRestarts, notNegative);
+    type.Field("gameRuns", &PlayerData::gameRuns, notNegative);
+    type.Field("levelsCompleted", &PlayerData::levelsCompleted, notNegative);
     type.Field("gameRated", &PlayerData::gameRated);
-    type.Field("rateAppsShowed", &PlayerData::rateAppsShowed);
-    type.Field("money", &PlayerData::money);
-    type.Field("gems", &PlayerData::gems);
+    type.Field("rateAppsShowed", &PlayerData::rateAppsShowed, notNegative);
+    type.Field("money", &PlayerData::money, notNegative);
+    type.Field("gems", &PlayerData::gems, notNegative);
     type.Field("playerName", &PlayerData::playerName);
     type.Field("userId", &PlayerData::userId);
     type.Field("saveDate", &PlayerData::saveDate);
@@ -32,7 +40,7 @@ void PlayerData::Describe(Type<PlayerData>& type) {
     type.Field("unlockedSkinsIds", &PlayerData::unlockedSkinsIds);
     type.Field("equippedSkins", &PlayerData::equippedSkins);
     type.Field("visitedBonusLevelIDs", &PlayerData::visitedBonusLevelIDs);
-    type.Field("coinsAdsWatched", &PlayerData::coinsAdsWatched);
+    type.Field("coinsAdsWatched", &PlayerData::coinsAdsWatched, notNegative);
 }
 
 }  // namespace gridlash

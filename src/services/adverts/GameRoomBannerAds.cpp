@@ -3,11 +3,16 @@
 #include "frame/core/GameActions.h"
 #include "screens/common/LoadingCanvasController.h"
 #include "services/adverts/AdsController.h"
+#include "services/rating/RateAppPanelController.h"
 
 namespace gridlash {
 namespace {
 
 constexpr float bannerDelay = 1;
+
+bool NoRatingAsked() {
+    return Scene::Find<RateAppPanelController>() == nullptr;
+}
 
 }  // namespace
 
@@ -17,14 +22,14 @@ void GameRoomBannerAds::Describe(Type<GameRoomBannerAds>& type) {
 }
 
 void GameRoomBannerAds::OnEnable() {
-    GameActions::RateAppPanelCreated.Add({this, &GameRoomBannerAds::HideBannerPlacement});
+    GameActions::RateAppPanelCreated.Add({this, &GameRoomBannerAds::OnRateAppPanelCreated});
     GameActions::OnWorldBegin.Add({this, &GameRoomBannerAds::HideBannerPlacement});
     LoadingCanvasController::OnSceneChange.Add({this, &GameRoomBannerAds::OnSceneChange});
 }
 
 void GameRoomBannerAds::OnDisable() {
     if (hideOnDisable) HideBannerPlacement();
-    GameActions::RateAppPanelCreated.Remove({this, &GameRoomBannerAds::HideBannerPlacement});
+    GameActions::RateAppPanelCreated.Remove({this, &GameRoomBannerAds::OnRateAppPanelCreated});
     GameActions::OnWorldBegin.Remove({this, &GameRoomBannerAds::HideBannerPlacement});
     LoadingCanvasController::OnSceneChange.Remove({this, &GameRoomBannerAds::OnSceneChange});
 }
@@ -35,6 +40,18 @@ void GameRoomBannerAds::OnStart() {
 
 Routine GameRoomBannerAds::ShowBannerSoon() {
     co_await Seconds(bannerDelay);
+    AdsController::instance()->ShowBannerPlacement();
+}
+
+void GameRoomBannerAds::OnRateAppPanelCreated() {
+    HideBannerPlacement();
+    StartRoutine(ShowBannerAfterRating());
+}
+
+Routine GameRoomBannerAds::ShowBannerAfterRating() {
+    // The panel announces itself while it is being made.
+    co_await NextFrame();
+    co_await Until(NoRatingAsked);
     AdsController::instance()->ShowBannerPlacement();
 }
 

@@ -5,7 +5,8 @@
 
 namespace gridlash {
 
-/// Puts the banner up in the level scene and leaves it there from one level to the next.
+/// Puts the banner up in the level scene and leaves it there from one level to the next. It steps aside while
+/// the player is asked for a rating.
 class GameRoomBannerAds : public Component {
 public:
     static void Describe(Type<GameRoomBannerAds>& type);
@@ -15,6 +16,8 @@ private:
     void OnDisable() override;
     void OnStart() override;
     Routine ShowBannerSoon();
+    void OnRateAppPanelCreated();
+    Routine ShowBannerAfterRating();
     void HideBannerPlacement();
     void OnSceneChange(const std::string& scene);
 

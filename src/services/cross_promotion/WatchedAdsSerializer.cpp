@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TryParseRecord.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "platform/Device.h"
 
 namespace gridlash {
@@ -29,11 +29,11 @@ void WatchedAdsSerializer::AddSeenAd(const std::string& adName) {
 }
 
 void WatchedAdsSerializer::LoadSeenAds() {
-    visitedAds = TryParseRecord<VisitedAds>(Files::ReadOrEmpty(savePath)).value_or(VisitedAds());
+    visitedAds = TryParseRecord<VisitedAds>(SavedFiles::ReadOrEmpty(savePath)).value_or(VisitedAds());
 }
 
 void WatchedAdsSerializer::SaveSeenAds() const {
-    Files::Write(savePath, ToJson(visitedAds).Dump());
+    SavedFiles::WriteOwn(savePath, ToJson(visitedAds).Dump());
 }
 
 }  // namespace gridlash

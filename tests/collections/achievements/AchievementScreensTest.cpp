@@ -2,6 +2,8 @@
 #include "collections/achievements/UI_AchievementElementController.h"
 #include "collections/achievements/UI_AchievementPanelController.h"
 #include "collections/skins/SkinsManager.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Drawing.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "support/AchievementsTest.h"
 
@@ -133,8 +135,8 @@ TEST_F(AchievementScreensTest, SavedCabinetsThatFitNoContentAreShownAsFarAsTheyG
 
 TEST_F(AchievementScreensTest, CompletionsAreToastedOneAfterAnother) {
     LaunchIntoEmptyScene();
-    Template("Prefabs/UI/Achievements/Toast").Create();
-    const RectTransform& banner = Scene::FindNamed("ToastBanner")->Require<RectTransform>();
+    const Object& toast = Template("Prefabs/UI/Achievements/Toast").Create();
+    const RectTransform& banner = toast.FindDescendant("ToastBanner")->Require<RectTransform>();
     const Vec2 hidden = banner.AnchoredPosition();
     for (const auto* key : {"sniper", "hitman", "journey"}) Unlock(key);
 
@@ -147,6 +149,29 @@ TEST_F(AchievementScreensTest, CompletionsAreToastedOneAfterAnother) {
     }
     EXPECT_EQ(banner.AnchoredPosition(), hidden);
     EXPECT_EQ(JournalCount("sound snd_achievement"), 3);
+}
+
+TEST_F(AchievementScreensTest, NothingOfTheToastShowsBeforeOrAfterItsSlideUnderAnyNotch) {
+    LaunchIntoEmptyScene();
+    for (const auto& [notch, key] : {std::pair(0.0f, "sniper"), {200.0f, "hitman"}, {400.0f, "journey"}}) {
+        SCOPED_TRACE(notch);
+        Screen::SetNotch(notch);
+        const std::vector<Pixel> empty = TakeScreenshot().pixels;
+        Object& toast = Template("Prefabs/UI/Achievements/Toast").Create();
+        Wait(0.1);
+        EXPECT_TRUE(TakeScreenshot().pixels == empty) << "idle";
+
+        Unlock(key);
+        driver->RunFrames(1);
+        EXPECT_TRUE(TakeScreenshot().pixels == empty) << "as it starts to slide in";
+        Wait(3);
+        EXPECT_TRUE(TakeScreenshot().pixels != empty) << "shown";
+        Wait(1.5);
+        EXPECT_TRUE(TakeScreenshot().pixels == empty) << "once it has slid out";
+
+        toast.Destroy();
+        Wait(0.1);
+    }
 }
 
 TEST_F(AchievementScreensTest, TheButtonsSpinnerStopsWhenTheRecordsLoadWithoutASignIn) {

@@ -1,9 +1,13 @@
 #include <set>
 
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/DES.h"
 #include "engine/storage/SavedFiles.h"
+#include "frame/levels/GameProgress.h"
+#include "frame/profile/UserPreferences.h"
 #include "support/GameTest.h"
 #include "support/KilledWhileSaving.h"
 
@@ -24,6 +28,40 @@ protected:
         waitpid(child, nullptr, 0);
         return child;
     }
+
+    std::set<std::string> Left() const { return KeptIn(options.dataFolder); }
+
+    /// A profile, as the game with the keys of `keys` reads it.
+    void StoreProfile(const fs::path& file, std::string_view json) const {
+        WriteTestFile(file, DES::EncryptToBase64(std::string(json), "testkey1"));
+    }
+
+    std::int64_t MoneyIn(const std::string& name) const {
+        return Json::Parse(DES::DecryptFromBase64(ReadWholeFile(In(name)), "testkey1"))["money"].AsInteger();
+    }
+
+    static constexpr auto keys = "--set profileKey=testkey1 --set progressKey=testkey1";
+    static constexpr auto winStandard1 = "level Standard 1\nshoot 0.147 -4.259\nuntil UI_WinPanel";
+};
+
+/// Some other program, which happens to run under a number that a game once had.
+class Sleeper {
+public:
+    Sleeper() : process(fork()) {
+        if (process == 0) {
+            execlp("sleep", "sleep", "600", nullptr);
+            _exit(1);
+        }
+    }
+    ~Sleeper() { End(); }
+
+    void End() {
+        if (process <= 0) return;
+        kill(process, SIGTERM);
+        waitpid(std::exchange(process, 0), nullptr, 0);
+    }
+
+    pid_t process;
 };
 
 TEST_F(SavedFilesTest, TheLaunchFinishesOrClearsWhatAKilledGameLeftBehind) {
@@ -34,23 +72,94 @@ TEST_F(SavedFilesTest, TheLaunchFinishesOrClearsWhatAKilledGameLeftBehind) {
     WriteTestFile(In(fmt::format("userPreferences.dat.{}.tmp", killed)), "draft");
     WriteTestFile(In(fmt::format(".saving.{}/pgrs_2.bin", killed)), "uncounted");
     WriteTestFile(In(fmt::format(".saved.{}/pgrs_1.bin", killed)), "new progress");
-    // The first process of the machine is surely running, and may be saving.
-    WriteTestFile(In("userPreferences.dat.1.tmp"), "someone else's");
+    // The first process of the machine surely runs, but it is no game.
+    WriteTestFile(In("userPreferences.dat.1.tmp"), "no game's");
     WriteTestFile(In("notes.2.tmp.txt"), "not a draft");
 
     const DriveResult result = Drive("wait 0.1");
     ASSERT_EQ(result.status, 0) << result.log;
 
-    std::set<std::string> left;
-    for (const auto& entry : fs::directory_iterator(options.dataFolder)) left.insert(entry.path().filename());
-    for (const std::string& name : {fmt::format("userPreferences.dat.{}.tmp", killed),
-                                    fmt::format(".saving.{}", killed), fmt::format(".saved.{}", killed)}) {
+    const std::set<std::string> left = Left();
+    for (const std::string& name :
+         {fmt::format("userPreferences.dat.{}.tmp", killed), fmt::format(".saving.{}", killed),
+          fmt::format(".saved.{}", killed), std::string("userPreferences.dat.1.tmp")}) {
         EXPECT_FALSE(left.contains(name)) << name;
     }
-    EXPECT_TRUE(left.contains("userPreferences.dat.1.tmp"));
     EXPECT_TRUE(left.contains("notes.2.tmp.txt"));
     EXPECT_EQ(ReadWholeFile(In("pgrs_1.bin")), "new progress");
     EXPECT_FALSE(fs::exists(In("pgrs_2.bin")) && ReadWholeFile(In("pgrs_2.bin")) == "uncounted");
+}
+
+TEST_F(SavedFilesTest, WhatAGameThatStillRunsLeftIsLeftToItUntilItEnds) {
+    const pid_t killed = Gone();
+    WriteTestFile(In("pgrs_1.bin"), "old progress");
+    WriteTestFile(In(fmt::format(".saved.{}/pgrs_1.bin", killed)), "new progress");
+    WriteTestFile(In(fmt::format(".saving.{}/pgrs_2.bin", killed)), "uncounted");
+    WriteTestFile(In(fmt::format("pgrs_3.bin.{}.tmp", killed)), "draft");
+    {
+        // This process stands for another game that saves into the folder, as every game does.
+        const int other = open(In(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_EQ(flock(other, LOCK_SH), 0);
+        const DriveResult beside = Drive("wait 0.1");
+        close(other);
+        ASSERT_EQ(beside.status, 0) << beside.log;
+        EXPECT_EQ(ReadWholeFile(In("pgrs_1.bin")), "old progress");
+        EXPECT_THAT(Left(), testing::IsSupersetOf({fmt::format(".saved.{}", killed),
+                                                   fmt::format(".saving.{}", killed),
+                                                   fmt::format("pgrs_3.bin.{}.tmp", killed)}));
+    }
+    const DriveResult alone = Drive("wait 0.1");
+    ASSERT_EQ(alone.status, 0) << alone.log;
+    EXPECT_EQ(ReadWholeFile(In("pgrs_1.bin")), "new progress");
+    EXPECT_FALSE(Left().contains(fmt::format(".saved.{}", killed)));
+}
+
+TEST_F(SavedFilesTest, AStepLeftUnderTheNumberOfARunningProgramIsFinishedAtOnceAndNeverAgain) {
+    Sleeper other;
+    StoreProfile(In(fmt::format(".saved.{}/userPreferences.dat", other.process)),
+                 R"({"money": 5555, "RODOAccepted": true})");
+    const DriveResult won = Drive(winStandard1, keys);
+    ASSERT_EQ(won.status, 0) << won.log;
+    other.End();
+    const DriveResult later = Drive("wait 0.1", keys);
+    ASSERT_EQ(later.status, 0) << later.log;
+
+    options.settings = {"profileKey=testkey1", "progressKey=testkey1"};
+    Launch();
+    EXPECT_EQ(UserPreferences::instance()->playerData.money, 5555 + 300);
+    EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 3);
+}
+
+TEST_F(SavedFilesTest, AStepThatCannotBeFinishedStopsSavingAndThePlayerIsTold) {
+    const pid_t killed = Gone();
+    StoreProfile(In("userPreferences.dat"), R"({"money": 1000, "RODOAccepted": true})");
+    StoreProfile(In(fmt::format(".saved.{}/userPreferences.dat", killed)), R"({"money": 5555})");
+    // What the step would replace is a folder that is not empty: it cannot be renamed over.
+    WriteTestFile(In(fmt::format(".saved.{}/blocked", killed)), "new");
+    WriteTestFile(In("blocked/inside"), "in the way");
+
+    const DriveResult first = Drive(std::string(winStandard1) + "\nuntil Notice", keys);
+    ASSERT_EQ(first.status, 0) << first.log;
+    EXPECT_THAT(first.log, testing::HasSubstr("could not be put in place"));
+    // Saved, the win would lie behind the step, and the step be put over it one day.
+    EXPECT_THAT(MoneyIn("userPreferences.dat"), testing::AnyOf(1000, 5555));
+    EXPECT_FALSE(fs::exists(In("pgrs_1.bin")));
+
+    fs::remove_all(In("blocked"));
+    const DriveResult later = Drive("wait 0.1", keys);
+    ASSERT_EQ(later.status, 0) << later.log;
+    EXPECT_EQ(ReadWholeFile(In("blocked")), "new");
+    EXPECT_EQ(MoneyIn("userPreferences.dat"), 5555);
+}
+
+TEST_F(SavedFilesTest, AStepThatCannotBeLookedAtIsNotTakenForNone) {
+    // A link to itself: whether a step lies behind it cannot be told.
+    const pid_t looped = Gone();
+    fs::create_symlink(fmt::format(".saved.{}", looped), In(fmt::format(".saved.{}", looped)));
+
+    const DriveResult result = Drive("until Notice");
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_THAT(result.log, testing::HasSubstr(fmt::format(".saved.{} could not be read", looped)));
 }
 
 TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
@@ -76,7 +185,7 @@ TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
             << found.size() << " bytes in round " << round;
         for (const fs::path& file : files)
             ASSERT_EQ(ReadWholeFile(file), found) << file << " in round " << round;
-        ASSERT_EQ(std::distance(fs::directory_iterator(options.dataFolder), {}), 3) << "round " << round;
+        ASSERT_THAT(Left(), testing::ElementsAre("first", "second", "third")) << "round " << round;
     }
 }
 

@@ -76,6 +76,44 @@ TEST_F(LayoutTest, ARowStaysCentredAroundAGrowingText) {
     EXPECT_THAT(RectOf("Coin").ScreenCenter(), IsAbout(540 - (width + 10) / 2, 960));
 }
 
+TEST_F(LayoutTest, ACoverAtAnEdgeKeepsTheSafeAreasOfTheCanvasesUnderItClearOfItsStrip) {
+    Screen::SetNotch(40);
+    const auto screen = [this](int sortingOrder, std::string_view children) {
+        Spawn(fmt::format(R"({{"use": "Prefabs/UI/Kit/Screen", "sortingOrder": {}, "children": [{}]}})",
+                          sortingOrder, children));
+    };
+    screen(0, R"({"name": "Under", "components": {"SafeArea": {}}})");
+    screen(
+        20,
+        R"({"use": "Prefabs/UI/Kit/Box", "name": "Banner", "anchor": "Bottom", "pivot": [0.5, 0], "size": [700, 130],
+                   "components": {"ScreenCover": {}}},
+                  {"use": "Prefabs/UI/Kit/Box", "name": "TopBanner", "anchor": "Top", "pivot": [0.5, 1], "size": [700, 100],
+                   "components": {"ScreenCover": {}}})");
+    screen(50, R"({"name": "Over", "components": {"SafeArea": {}}})");
+    driver->RunFrames(1);
+    // The strip at the top takes in the notch.
+    EXPECT_THAT(RectOf("Under").Size(), IsAbout(1080, 1920 - 100 - 130));
+    EXPECT_THAT(RectOf("Under").ScreenCenter(), IsAbout(540, 130 + (1920 - 100 - 130) / 2.0f));
+    EXPECT_THAT(RectOf("Over").Size(), IsAbout(1080, 1880));
+
+    Named("Banner").Destroy();
+    Named("TopBanner").SetActive(false);
+    driver->RunFrames(1);
+    EXPECT_THAT(RectOf("Under").Size(), IsAbout(1080, 1880));
+}
+
+TEST_F(LayoutTest, AShrinkingBoxFitsItsParentAndNeverGrows) {
+    Show(R"({"use": "Prefabs/UI/Kit/Box", "name": "Room", "size": [900, 600], "children": [
+              {"use": "Prefabs/UI/Kit/Box", "name": "Cards", "size": [800, 400], "components": {
+                "VerticalLayout": {"fitContent": true}, "ShrinkToFit": {}}, "children": [
+                {"use": "Prefabs/UI/Kit/Box", "size": [800, 1000]}, {"use": "Prefabs/UI/Kit/Box", "size": [800, 200]}]}]})");
+    driver->RunFrames(1);
+    EXPECT_THAT(Named("Cards").LocalScale(), IsAbout(0.5f, 0.5f));
+    RectOf("Room").SetSize({3000, 3000});
+    driver->RunFrames(1);
+    EXPECT_THAT(Named("Cards").LocalScale(), IsAbout(1, 1));
+}
+
 TEST_F(LayoutTest, CanvasesDrawInOrderThroughMasksAndGroups) {
     Screen::Resize({108, 192});
     Show(R"({"use": "Prefabs/UI/Kit/Screen", "name": "Nested", "sortingOrder": 5, "children": [

@@ -138,6 +138,30 @@ TEST_F(LevelOutcome, OnlyTheGoalWinsAGoalLevelAndOnlyTheFirstWinOfAWorldPaysGems
     EXPECT_EQ(SavedProfile().gems, 40);
 }
 
+TEST_F(LevelOutcome, AModeOpensWhenTheStarsGatheredReachItsThresholdAndNotBefore) {
+    AddAsset("GrenadesWorldsData.ini", "[World_1]\nworldName=World_BlastZone\nstarsToUnlock=4\n");
+    Launch();
+    std::vector<GameMode> announced;
+    GameActions::OnGameModeUnlocked.Add({this, [&announced](GameMode mode) { announced.push_back(mode); }});
+    const auto grenadesOpen = [] {
+        return GameProgress::instance()->GetProgress(GameMode::Grenades).IsUnlocked();
+    };
+
+    // Three stars, and then three again, which add none to the three gathered.
+    Win(1);
+    Win(1);
+    EXPECT_THAT(announced, IsEmpty());
+    EXPECT_FALSE(grenadesOpen());
+
+    driver->OpenLevel(GameMode::Standard, 4);
+    Miss(2);
+    Hit();
+    Play("until GrenadesUnlocked");
+    EXPECT_THAT(announced, ElementsAre(GameMode::Grenades));
+    EXPECT_TRUE(grenadesOpen());
+    EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 4);
+}
+
 TEST_F(LevelOutcome, RunningOutOfShotsLosesAndOffersAnotherTry) {
     Launch();
     Lose(1);

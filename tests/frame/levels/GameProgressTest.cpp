@@ -58,7 +58,7 @@ TEST_F(GameProgressTest, AModeThatCannotBePlayedTouchesNothing) {
 
     EXPECT_THAT(errors, testing::ElementsAre("GAME MODE PROGRESS NO INITIALIZED: Count"));
     EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 0);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(options.dataFolder), {}), 4);
+    EXPECT_EQ(KeptIn(options.dataFolder).size(), 4u);
     EXPECT_THAT(journal, testing::IsEmpty());
 }
 

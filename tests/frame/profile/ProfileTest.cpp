@@ -44,7 +44,7 @@ TEST_F(ProfileTest, TheWalletRefusesDebtTellsItsListenersAndNeverSaves) {
     PlayerCurrency::AddGems(2);
 
     EXPECT_THAT(heard, ElementsAre("coins 0", "spent 500", "coins 40", "earned 40", "gems 0", "gems 2"));
-    EXPECT_TRUE(std::filesystem::is_empty(options.dataFolder));
+    EXPECT_THAT(KeptIn(options.dataFolder), testing::IsEmpty());
 }
 
 TEST_F(ProfileTest, TheClockCountsGameTimeInTens) {

@@ -207,6 +207,8 @@ TEST_F(SavedGamesTest, AValueThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
         {R"("gems":9)", R"("gems":"lots")", R"("gems":30)", "gems"},
         {R"("money":8)", R"("money":3000000000)", R"("money":500)", "money"},
         {R"("money":8)", R"("money":null)", R"("money":500)", "money"},
+        {R"("money":8)", R"("money":-1000000)", R"("money":500)", "money"},
+        {R"("levelsCompleted":6)", R"("levelsCompleted":-1)", R"("levelsCompleted":0)", "levelsCompleted"},
         {R"("RODOAccepted":true)", R"("RODOAccepted":1)", R"("RODOAccepted":false)", "RODOAccepted"},
         {R"("_minutes":2)", R"("_minutes":"2")", R"("_minutes":0)", "totalPlayTime: _minutes"},
         {R"("completionValue":0.1)", R"("completionValue":"a tenth")", R"("completionValue":0.0)",
@@ -232,13 +234,21 @@ TEST_F(SavedGamesTest, ADamagedLevelRecordResetsThatLevelAlone) {
         R"({"absoluteLevelId":2,"levelScore":3,"isLocked":false},)"
         R"({"absoluteLevelId":3,"levelScore":0,"isLocked":false}]})";
     const std::string_view second = R"({"absoluteLevelId":2,"levelScore":3,"isLocked":false},)";
-    LoadDamagedValues(progressFile, progress, progressKey,
-                      {{R"("levelScore":3)", R"("levelScore":"three")", R"("levelScore":0)",
-                        "LevelsCompleted: entry 2: levelScore"},
-                       {second, R"({"absoluteLevelId":"two","levelScore":3,"isLocked":false},)", "",
-                        "LevelsCompleted: entry 2: absoluteLevelId"},
-                       {second, "5,", "", "LevelsCompleted: entry 2"}},
-                      [] { GameModeProgress::Build(GameMode::Standard); });
+    LoadDamagedValues(
+        progressFile, progress, progressKey,
+        {{R"("levelScore":3)", R"("levelScore":"three")", R"("levelScore":0)",
+          "LevelsCompleted: entry 2: levelScore"},
+         {R"("levelScore":3)", R"("levelScore":99)", R"("levelScore":0)",
+          "LevelsCompleted: entry 2: levelScore"},
+         {R"("levelScore":2)", R"("levelScore":-3)", R"("levelScore":0)",
+          "LevelsCompleted: entry 1: levelScore"},
+         {second, R"({"absoluteLevelId":2147483647,"levelScore":3,"isLocked":false},)", "",
+          "LevelsCompleted: level 2147483647"},
+         {second, std::string(second) + std::string(second), second, "LevelsCompleted: level 2"},
+         {second, R"({"absoluteLevelId":"two","levelScore":3,"isLocked":false},)", "",
+          "LevelsCompleted: entry 2: absoluteLevelId"},
+         {second, "5,", "", "LevelsCompleted: entry 2"}},
+        [] { GameModeProgress::Build(GameMode::Standard); });
 }
 
 TEST_F(SavedGamesTest, ALaunchMendsADamagedValueAndKeepsTheFileAsItWasOnce) {
@@ -304,7 +314,7 @@ TEST_F(SavedGamesTest, TheGameGoesOnWhenItCannotSaveAndSavesAgainWhenItCan) {
         GameProgress::instance()->SetProgress(GameMode::Standard, 1, 3);
         Wait(0.1);
     }
-    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("could not be made")));
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("pgrs_1.bin could not be written: No such file")));
     EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 3);
 
     fs::create_directories(options.dataFolder);

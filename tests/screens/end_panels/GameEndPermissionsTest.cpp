@@ -54,7 +54,7 @@ TEST_F(Pacing, TheRatingIsAskedForFourTimes) {
     EXPECT_EQ(JournalCount("open "), 0);
 }
 
-TEST_F(Pacing, TheRatingPanelHidesTheBannerAndNeverReturnsOnceRated) {
+TEST_F(Pacing, TheRatingPanelHidesTheBannerWhileItIsUpAndNeverReturnsOnceRated) {
     LaunchWithAdverts();
     Profile().completedGamesNumber = 6;
     Win(4);
@@ -62,7 +62,8 @@ TEST_F(Pacing, TheRatingPanelHidesTheBannerAndNeverReturnsOnceRated) {
     EXPECT_FALSE(Shows("Banner"));
 
     Time::SetScale(0);
-    Play("tap RateAppPanelController.OnRateUsButtonPressed\ngone RateAppPanelController 1");
+    Play("tap RateAppPanelController.OnRateUsButtonPressed\ngone RateAppPanelController 1\nuntil Banner 0.1");
+    EXPECT_EQ(JournalCount("advert show banner"), 2);
     EXPECT_EQ(JournalCount("open " + Globals::instance()->rateAppLink_Android), 1);
     EXPECT_TRUE(UserPreferences::instance()->LoadFromFile().gameRated);
     Profile().completedGamesNumber = 27;

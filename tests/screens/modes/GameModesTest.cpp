@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/Globals.h"
 #include "screens/menu/MainMenuController.h"
@@ -97,6 +98,32 @@ TEST_F(GameModesTest, ThePanelCountsStarsAndStaysUnderItsPicker) {
     Globals::instance()->unlockAll = true;
     Play("tap ModesButton");
     for (const GameMode mode : playableGameModes) EXPECT_TRUE(ProgressOf(mode).IsUnlocked());
+}
+
+TEST_F(GameModesTest, EveryCardIsSeenWholeUnderTheNotch) {
+    const auto world = [](std::string_view name) {
+        const RectTransform& rect = RectOf(name);
+        return Rect{rect.Owner().ToWorld(rect.LocalRect().min), rect.Owner().ToWorld(rect.LocalRect().max)};
+    };
+    // As deep as the main menu's top bar can go without covering its buttons, on a screen of 9 by 16.
+    for (const float notch : {0.0f, 320.0f, 400.0f}) {
+        SCOPED_TRACE(notch);
+        Screen::SetNotch(notch);
+        Object& panel = Template("Prefabs/UI/Modes/ModePanel").Create();
+        Wait(0.6);
+        const float below = world("Bar").min.y;
+        for (const char* card : {"StandardCard", "GrenadesCard", "PuzzleCard", "HardCard"}) {
+            SCOPED_TRACE(card);
+            const Rect place = world(card);
+            EXPECT_LE(place.max.y, below);
+            EXPECT_GE(place.min.y, 0);
+            EXPECT_GE(place.min.x, 0);
+            EXPECT_LE(place.max.x, Screen::Size().x);
+            EXPECT_EQ(PointerRouter::ReceiverAt(place.Center()), &Named(card));
+        }
+        panel.Destroy();
+        Wait(0.1);
+    }
 }
 
 TEST_F(GameModesTest, ATutorialPanelFliesInAndRunsItsWiredActions) {

@@ -1,3 +1,6 @@
+#include "engine/ui/PointerRouter.h"
+#include "screens/menu/OptionsPanelController.h"
+#include "services/consent/RODOPrivacyMenu.h"
 #include "support/MenuTest.h"
 
 namespace gridlash {
@@ -49,6 +52,29 @@ TEST_F(ConsentTest, WithdrawingStopsTheAdvertsUntilThePlayerAgreesAgain) {
             back
             gone OptionsPanelController 1)");
     EXPECT_TRUE(SavedProfile().RODOAccepted);
+}
+
+TEST_F(ConsentTest, ThePrivacyMenuHidesTheOptionsUnderItWhole) {
+    OpenMenu();
+    Play("tap OptionsButton\ntap PrivacyButton\nwait 0.5");
+    const Object& cover = *Scene::Find<RODOPrivacyMenu>()->Owner().FindDescendant("Panel");
+    const auto covers = [&cover](Vec2 point) {
+        for (const Object* hit = PointerRouter::HitTest(point); hit; hit = hit->Parent()) {
+            if (hit == &cover) return true;
+        }
+        return false;
+    };
+    // Its close button above all, which would be a second one.
+    const Object& options = Scene::Find<OptionsPanelController>()->Owner();
+    for (const char* part : {"Panel", "Heading", "CloseButton"}) {
+        const RectTransform& rect = options.FindDescendant(part)->Require<RectTransform>();
+        const Rect inside{rect.LocalRect().min + 2.0f, rect.LocalRect().max - 2.0f};
+        for (const Vec2 corner :
+             {inside.min, inside.max, Vec2(inside.min.x, inside.max.y), Vec2(inside.max.x, inside.min.y)}) {
+            EXPECT_TRUE(covers(rect.Owner().ToWorld(corner)))
+                << part << " at " << corner.x << ", " << corner.y;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "engine/storage/SavedFiles.h"
 #include "frame/profile/UserPreferences.h"
 #include "services/house_ads/HouseAdsTest.h"
 #include "services/house_ads/service/LanguageHelper.h"
 #include "services/house_ads/views/InterstitialHouseAd.h"
+#include "support/DiskCalls.h"
 #include "support/FileSizeLimit.h"
 
 namespace gridlash {
@@ -46,6 +48,7 @@ TEST_F(HouseAdsServiceTest, AnAdvertIsHandedOutAtTheAskAfterTheOneThatBroughtIt)
     EXPECT_FALSE(Manager().AskForPlacementAd(start));
     EXPECT_TRUE(Scene::FindNamed("HouseAdsRequest_0"));
     EXPECT_FALSE(fs::exists(Cached("3")));
+    SavedFiles::WaitForWriting();
     EXPECT_EQ(
         ReadWholeFile(CounterFile()),
         R"({"appIds":[{"appId":7,"languages":[{"language":"en","placements":[{"placementId":3,"showId":0}]}]}]})");
@@ -199,9 +202,12 @@ TEST_F(HouseAdsServiceTest, PlacementStatesFetchOrEmptyEachPlacement) {
 
 TEST_F(HouseAdsServiceTest, CountersOutliveTheRunAndABrokenFileCountsAsEmpty) {
     for (const char* broken : {" ", R"({"appIds":[{"appId":1,)", R"({"appIds":3})"}) {
+        // The counters are written on the saving thread: planted files come after what it was given.
+        SavedFiles::WaitForWriting();
         WriteTestFile(CounterFile(), broken);
         EXPECT_EQ(HouseAdsShowIdManager().GetShowIdForPlacement(1, "pl", 2), 0u);
     }
+    SavedFiles::WaitForWriting();
     WriteTestFile(CounterFile(), R"({"appIds":[{"appId":1,"languages":[{"language":"pl","placements":[)"
                                  R"({"placementId":2,"showId":-4},{"placementId":3,"showId":6},)"
                                  R"({"placementId":"4","showId":7}]},)"
@@ -212,6 +218,7 @@ TEST_F(HouseAdsServiceTest, CountersOutliveTheRunAndABrokenFileCountsAsEmpty) {
     EXPECT_EQ(damaged.GetShowIdForPlacement(1, "pl", 4), 0u);
     EXPECT_EQ(damaged.GetShowIdForPlacement(1, "en", 2), 8u);
 
+    SavedFiles::WaitForWriting();
     fs::remove(CounterFile());
     HouseAdsShowIdManager().IncreaseShowIdForPlacement(1, "pl", 2, 5);
     HouseAdsShowIdManager().IncreaseShowIdForPlacement(1, "pl", 2, -2);
@@ -248,6 +255,7 @@ TEST_F(HouseAdsServiceTest, TheStatusNeverClaimsAnAdvertThatIsNotThere) {
         Fetch();
         accident();
         EXPECT_FALSE(AdsCaching(7, "en").GetCachedAd(3)) << name;
+        SavedFiles::WaitForWriting();
         EXPECT_THAT(ReadWholeFile(Cached("3/status.ini")), HasSubstr("tmp_ready=0\nis_ad_cached=0")) << name;
     }
 }
@@ -261,6 +269,7 @@ TEST_F(HouseAdsServiceTest, ADownloadClearsItsStageWithoutFollowingLinks) {
     HouseAdRequestDTO request;
     request.placement = 3;
     AdsCaching(7, "en").CacheAd(request, Answer(AdType::InterstitialPortrait), "picture", "");
+    SavedFiles::WaitForWriting();
 
     const std::vector<fs::path> left(fs::directory_iterator(Cached("3/tmp")), {});
     EXPECT_THAT(left, testing::ElementsAre(Cached("3/tmp/sprite.png")));
@@ -275,9 +284,21 @@ TEST_F(HouseAdsServiceTest, AFailedWriteKeepsTheAdvertThatWasThere) {
     {
         const FileSizeLimit nearlyFullDisk(1000);
         cache.CacheAd({{}, 3}, Answer(AdType::InterstitialPortrait), std::string(2000, 'x'), "");
+        Wait(0.1);
     }
     EXPECT_EQ(cache.GetCachedAd(3).value().adType, AdType::Banner);
     EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), Picture(5));
+}
+
+TEST_F(HouseAdsServiceTest, TheGameThreadLeavesTheCacheToTheSavingThread) {
+    Offer(Answer(AdType::Banner), Picture(5));
+    Fetch();
+    const std::optional<HouseAdDTO> cached = AdsCaching(7, "en").GetCachedAd(3);
+    Wait(0.1);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(ReadWholeFile(Cached("3/uncompressed/sprite.png")), Picture(5));
+    EXPECT_THAT(ReadWholeFile(Cached("3/status.ini")), HasSubstr("is_ad_cached=1"));
+    EXPECT_EQ(DiskCalls::SyncsOnThisThread(), 0);
 }
 
 TEST_F(HouseAdsServiceTest, FrameSpritesAreStoredOnlyAsAWholeSet) {

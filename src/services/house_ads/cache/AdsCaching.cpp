@@ -2,6 +2,7 @@
 
 #include "engine/net/Address.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "services/house_ads/cache/CacheFiles.h"
 
 namespace gridlash {
@@ -17,17 +18,16 @@ bool IsVideo(AdType type) {
     return type >= AdType::FullScreenPortraitVideo && type <= AdType::WindowedLandscapeVideo;
 }
 
-bool CacheSprite(std::string_view data, const std::string& path) {
-    return Files::Write(path + HouseAdDTO::pictureFile, data);
-}
-
-bool CacheVideo(std::string_view data, const std::string& path) {
-    return Files::Write(path + HouseAdDTO::videoFile, data);
-}
-
-bool CacheAdDataOfType(std::string_view data, AdType type, const std::string& path) {
-    if (IsPicture(type)) return CacheSprite(data, path);
-    return !IsVideo(type) || CacheVideo(data, path);
+/// Hands the media over to the writing thread, which tells `stored` whether it is on the disk.
+void CacheAdDataOfType(std::string_view data, AdType type, const std::string& path,
+                       SavedFiles::Written stored) {
+    if (IsPicture(type)) {
+        SavedFiles::WriteOwn(path + HouseAdDTO::pictureFile, std::string(data), std::move(stored));
+    } else if (IsVideo(type)) {
+        SavedFiles::WriteOwn(path + HouseAdDTO::videoFile, std::string(data), std::move(stored));
+    } else {
+        stored(true);
+    }
 }
 
 bool HoldsMedia(const std::string& path, AdType type) {
@@ -79,15 +79,20 @@ void AdsCaching::CacheAd(const HouseAdRequestDTO& request, const HouseAdResponse
     AdsCachingStatus& status = BindStatus(request.placement);
 
     const std::string stage = GetTmpPath(request.placement);
-    const bool stored = status.SetIsTmpReady(false) && MakeEmptyDirectory(stage) &&
-                        CacheAdDataOfType(data, static_cast<AdType>(response.adType), stage);
+    if (!status.SetIsTmpReady(false) || !MakeEmptyDirectory(stage)) return;
 
-    // Both flags are down while the keys change, so stopping half way leaves no advert, not a mixed one.
-    const bool described =
-        stored && status.SetIsAdCached(false) && status.SetCachedAdType(response.adType) &&
-        status.SetAdURL(response.clickUrl) && status.SetButtonColor(ParseHtmlColor(response.buttonColor)) &&
-        status.SetButtonText(response.buttonText) && status.SetAdName(ParseAdNameFromUrl(response.url));
-    if (described) status.SetIsTmpReady(true);
+    // The advert is described once its media is on the disk; until then the one before it is kept.
+    const auto describe = [placement = GetPlacementPath(request.placement), response](bool stored) {
+        AdsCachingStatus status(placement);
+        // Both flags are down while the keys change, so stopping half way leaves no advert, not a mixed one.
+        const bool described =
+            stored && status.SetIsAdCached(false) && status.SetCachedAdType(response.adType) &&
+            status.SetAdURL(response.clickUrl) &&
+            status.SetButtonColor(ParseHtmlColor(response.buttonColor)) &&
+            status.SetButtonText(response.buttonText) && status.SetAdName(ParseAdNameFromUrl(response.url));
+        if (described) status.SetIsTmpReady(true);
+    };
+    CacheAdDataOfType(data, static_cast<AdType>(response.adType), stage, describe);
 }
 
 bool AdsCaching::IsAdCached(int placementId) {

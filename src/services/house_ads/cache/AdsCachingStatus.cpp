@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/IniFile.h"
+#include "engine/storage/SavedFiles.h"
 
 namespace gridlash {
 
@@ -11,33 +12,34 @@ AdsCachingStatus::AdsCachingStatus(const std::string& placementFolder)
 }
 
 int AdsCachingStatus::ReadKey(std::string_view key) const {
-    return IniFile(Files::ReadOrEmpty(path)).ReadInt(section, key);
+    return IniFile(SavedFiles::ReadOrEmpty(path)).ReadInt(section, key);
 }
 
 std::string AdsCachingStatus::ReadStringKey(std::string_view key) const {
-    return IniFile(Files::ReadOrEmpty(path)).ReadString(section, key);
+    return IniFile(SavedFiles::ReadOrEmpty(path)).ReadString(section, key);
 }
 
 bool AdsCachingStatus::WriteKey(std::string_view key, int value) {
     return WriteKey(key, std::to_string(value));
 }
 
+// The file is written on the saving thread, and read back from there until it is on the disk.
 bool AdsCachingStatus::WriteKey(std::string_view key, std::string_view value) {
-    IniFile file;
-    if (!file.Open(path)) return false;
+    IniFile file(SavedFiles::ReadOrEmpty(path));
     file.Write(section, key, value);
-    return file.Close();
+    SavedFiles::WriteOwn(path, file.Text());
+    return true;
 }
 
 bool AdsCachingStatus::Exists() const {
-    return Files::Exists(path);
+    return SavedFiles::Exists(path);
 }
 
 void AdsCachingStatus::CreateAndInitializeStatusFile() {
-    IniFile file;
-    if (!file.Open(path)) return;
+    IniFile file("");
     for (const char* key : {isTmpReadyKey, isAdCachedKey, cachedAdTypeKey}) file.Write(section, key, 0);
     for (const char* key : {adUrlKey, buttonTextKey, adNameKey}) file.Write(section, key, "");
+    SavedFiles::WriteOwn(path, file.Text());
 }
 
 }  // namespace gridlash

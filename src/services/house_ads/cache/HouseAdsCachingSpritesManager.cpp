@@ -5,6 +5,7 @@
 
 #include "engine/net/Address.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "services/house_ads/cache/CacheFiles.h"
 
 namespace gridlash {
@@ -131,7 +132,8 @@ std::vector<Manager::SetKey> Manager::CheckIfHaveAllSetAllAppIdAndLanguages() co
 void Manager::SaveToDiskAndDeleteFromRAM(const std::vector<SetKey>& sets) {
     for (const SetKey& key : sets) {
         for (const WebSprite& sprite : std::exchange(webSprites[key], {})) {
-            if (Files::MakeFolder(sprite.fileDirectory)) Files::Write(sprite.filePath, sprite.spriteBytes);
+            if (Files::MakeFolder(sprite.fileDirectory))
+                SavedFiles::WriteOwn(sprite.filePath, sprite.spriteBytes);
         }
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Codec.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/SavedFiles.h"
 #include "platform/Device.h"
 
 namespace gridlash {
@@ -137,12 +137,12 @@ void HouseAdsShowIdManager::IncreaseShowIdForPlacement(int appId, const std::str
 }
 
 void HouseAdsShowIdManager::SaveToDisk() const {
-    Files::Write(savePath, ToJson(houseAdsShowIdManagerData).Dump());
+    SavedFiles::WriteOwn(savePath, ToJson(houseAdsShowIdManagerData).Dump());
 }
 
 void HouseAdsShowIdManager::LoadFromDisk() {
     try {
-        houseAdsShowIdManagerData = ReadCounters(Json::Parse(Files::ReadOrEmpty(savePath)));
+        houseAdsShowIdManagerData = ReadCounters(Json::Parse(SavedFiles::ReadOrEmpty(savePath)));
     } catch (const ContentError&) {
         // Not JSON at all: every counter starts from 0.
     }

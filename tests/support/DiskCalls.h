@@ -1,0 +1,23 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+/// The linker routes the game's calls to the disk through these (see tests/CMakeLists.txt).
+namespace gridlash::DiskCalls {
+
+/// Counts down the file operations; the one that reaches zero fails. The game writes on a thread of its own.
+extern std::atomic<int> operationsUntilFailure;
+
+/// Nothing can be written, renamed or created, as in a folder on a read-only disk.
+extern std::atomic<bool> readOnly;
+
+/// While this is set, renames and syncs of folders are noted, in order.
+extern std::atomic<bool> following;
+std::vector<std::string> Followed();
+
+/// The syncs of files and folders that the calling thread has made.
+int SyncsOnThisThread();
+
+}  // namespace gridlash::DiskCalls
