@@ -13,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "frame/levels/GameplayeHelper.h"
-#include "platform/Device.h"
 #include "screens/level/LevelInfoPanel.h"
 
 namespace gridlash::Bench {

@@ -61,8 +61,13 @@ FramesInAWindow        the game as gridlash runs it: its own loop in a real wind
     purchase      a cap bought with coins, 3 s after, and the screen's closing
     achievements, cabinets   the trophies screen on either tab, 3 s each
   median_ms_WxH, p99_ms_WxH         all the frames of all the screens at that size
-  Checked against the real binary: tools/bench/check-window plays build/gridlash with the frame probe of
-  tools/probe and prints both figures side by side (see that script for the screens and what was found).
+  How it was checked: tools/bench/check-window plays build/gridlash with the frame probe of tools/probe
+  (preloaded; it logs each frame from its first event poll to its sleep), by xdotool, through the menu,
+  the modes panel, the options, the skins screen and a win panel, and runs this benchmark's window
+  process at the same size from the same profile, on the same build. Over three runs on this build, the
+  medians of each screen's median and p99 agreed within 12 % at both sizes (the largest: menu median
+  -11 % at 540x960, mode_panel -11 % and +11 % at 1080x1920). A single run on a busy machine can differ
+  by far more, as the load comes and goes between the two; run it more than once.
 StartUpAndMemory       a probe process against a bare SDL window of the same size (needs a display)
   bare_window_ms, first_picture_ms, main_menu_ms, all_worlds_ms   time from start to each milestone
   *_MiB                                    peak resident memory by then
