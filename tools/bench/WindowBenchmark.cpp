@@ -181,14 +181,16 @@ void DrawAndBuy(PacedPlay& play) {
 
 /// The screens that a player watches, in an order that a player might come to them. The menu, the panels
 /// and the skins screen come first, as the window check plays them in the real game.
-void VisitTheScreens(PacedPlay& play) {
-    play.WaitFor([] { return Scene::ActiveName() == "MainMenu"; });
-    play.Wait(1);
+void VisitTheScreens(PacedPlay& play, bool freshProfile) {
+    constexpr double longestLaunch = 60;
+    if (!play.WaitFor([] { return Scene::ActiveName() == "MainMenu"; }, longestLaunch))
+        throw ScriptError("the launch never ended");
     // A fresh profile is asked for consent first.
-    if (Inspection::Exists("RODOInfoPanelController")) {
+    if (freshProfile) {
+        play.Until("RODOInfoPanelController");
         play.Tap("AgreeButton");
-        play.Wait(1);
     }
+    play.Wait(1);
 
     play.Show("menu");
     play.Wait(watched);
@@ -294,7 +296,7 @@ int RunWindowProbe(Vec2 size, const std::filesystem::path& profile) {
             std::fprintf(stderr, "the display is too small for %gx%g: try a larger one\n", size.x, size.y);
             return 1;
         }
-        VisitTheScreens(play);
+        VisitTheScreens(play, profile.empty());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
