@@ -60,37 +60,19 @@ const std::vector<LevelTimes>& AllLevelTimes() {
     return times;
 }
 
-/// The levels of the highest worst frames are played this many times more, to see whether one stays ahead.
-constexpr std::size_t slowestCandidates = 5;
-constexpr int slowestReplays = 2;
+/// How far the worst frame of the slowest level must lie above the next level's to name it.
+constexpr double standingOut = 1.5;
 
-/// The level whose worst frame, in every one of its plays, is above the worst frame of every other candidate
-/// in any of theirs. The worst frame of a level is often a stray wait of the process, not the level's own
-/// work, and then no level stands out.
+/// The level of the worst frame, where that frame is well clear of every other level's worst. A worst frame
+/// is often a stray wait of the process rather than the level's own work; then no level stands out, and
+/// naming one would name another level in each run. A replay would not tell: what a level pays the first
+/// time it is played, it does not pay again.
 const LevelTimes* Slowest() {
-    std::vector<const LevelTimes*> candidates;
-    for (const LevelTimes& level : AllLevelTimes()) candidates.push_back(&level);
-    std::ranges::sort(candidates, std::greater(), &LevelTimes::WorstFrame);
-    candidates.resize(std::min(candidates.size(), slowestCandidates));
-
-    std::vector<std::pair<double, double>> ranges;
-    for (const LevelTimes* level : candidates) {
-        double lowest = level->WorstFrame();
-        double highest = lowest;
-        for (int replay = 0; replay < slowestReplays; ++replay) {
-            const double worst = std::ranges::max(Replay(level->script));
-            lowest = std::min(lowest, worst);
-            highest = std::max(highest, worst);
-        }
-        ranges.emplace_back(lowest, highest);
-    }
-    for (std::size_t first = 0; first < candidates.size(); ++first) {
-        bool clear = true;
-        for (std::size_t other = 0; other < candidates.size(); ++other)
-            clear = clear && (other == first || ranges[first].first > ranges[other].second);
-        if (clear) return candidates[first];
-    }
-    return nullptr;
+    std::vector<const LevelTimes*> levels;
+    for (const LevelTimes& level : AllLevelTimes()) levels.push_back(&level);
+    std::ranges::sort(levels, std::greater(), &LevelTimes::WorstFrame);
+    if (levels.size() > 1 && levels[0]->WorstFrame() < standingOut * levels[1]->WorstFrame()) return nullptr;
+    return levels.front();
 }
 
 const LevelTimes& MostCrowded() {
