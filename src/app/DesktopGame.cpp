@@ -24,7 +24,15 @@ DesktopGame::DesktopGame(const Options& options)
 DesktopGame::~DesktopGame() = default;
 
 bool DesktopGame::RunFrame() {
+    SleepUntilDue();
+    return RunDueFrame();
+}
+
+void DesktopGame::SleepUntilDue() const {
     std::this_thread::sleep_until(pacer.NextFrame());
+}
+
+bool DesktopGame::RunDueFrame() {
     if (Device::IsQuitting() || !window.PassOnEvents()) return false;
 
     const double seconds = pacer.BeginFrame(FramePacer::Clock::now(), Device::Display().targetFrameRate);

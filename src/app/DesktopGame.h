@@ -20,6 +20,10 @@ public:
     /// Sleeps until a frame is due and runs it. False once the game has ended.
     bool RunFrame();
 
+    /// The two halves of `RunFrame`, for whoever times a frame's work apart from its sleep.
+    void SleepUntilDue() const;
+    bool RunDueFrame();
+
 private:
     std::unique_ptr<AudioOutput> audio;
     App app;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "drive/TemporaryFolder.h"
+#include "engine/storage/SavedFiles.h"
 #include "frame/core/GameActions.h"
 #include "frame/profile/UserPreferences.h"
 
@@ -80,6 +82,11 @@ std::vector<double> Replay(const std::filesystem::path& script, const std::funct
     Game().FrameEnded.Add({&watch, [&] {
                                if (afterFrame) afterFrame();
                                watch.frames.push_back(MillisecondsSince(watch.frameStart));
+                               // The disk gets real time between the frames, outside them: on the virtual
+                               // clock a frame lasts a fraction of its 16.7 ms, and what waits for a save
+                               // would run out of game time on a slow disk. Spinning rather than sleeping
+                               // leaves the next frame a processor that is awake.
+                               while (!SavedFiles::IsSettled()) std::this_thread::yield();
                                watch.frameStart = Clock::now();
                            }});
     while (std::getline(file, line)) Game().RunScript(line);

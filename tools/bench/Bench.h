@@ -35,4 +35,9 @@ std::vector<double> Replay(const std::filesystem::path& script, const std::funct
 /// What the process started by the start-up benchmark does: runs the game in a window and reports.
 int RunStartUpProbe();
 
+/// What the processes started by the window benchmark do: play the game in a window of that size through the
+/// screens that a player watches, and print the work of each frame with the name of its screen. A copy of
+/// `profile` is the data folder, when given; else a fresh one.
+int RunWindowProbe(Vec2 size, const std::filesystem::path& profile);
+
 }  // namespace gridlash::Bench

@@ -1,13 +1,10 @@
 #include <algorithm>
-#include <cstdlib>
-#include <map>
 #include <numeric>
 #include <ranges>
 
 #include <malloc.h>
 
 #include "bench/Bench.h"
-#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DES.h"
@@ -15,7 +12,6 @@
 #include "engine/storage/SavedFiles.h"
 #include "frame/profile/UserPreferences.h"
 #include "platform/Device.h"
-#include "platform/Window.h"
 
 namespace gridlash::Bench {
 namespace {
@@ -29,7 +25,7 @@ double Sum(const std::vector<double>& samples) {
 struct LevelTimes {
     std::filesystem::path script;
     std::vector<double> frames;
-    /// Profile and progress files written while it was played.
+    /// Profile and progress files that the level asked to save, a file once a frame.
     int saves = 0;
     /// Running colliders once the level takes shots.
     std::size_t colliders = 0;
@@ -50,14 +46,13 @@ const std::vector<LevelTimes>& AllLevelTimes() {
     static const std::vector<LevelTimes> times = [] {
         std::vector<LevelTimes> measured;
         for (const auto& script : LevelScripts()) {
-            const int savesBefore = SavedFiles::WrittenCount();
+            const int savesBefore = SavedFiles::RequestedCount();
             LevelTimes& level = measured.emplace_back(script);
             // Counted before the first frame is timed, once the level takes shots.
             level.frames = Replay(script, [&] {
                 if (level.colliders == 0) level.colliders = RunningColliders();
             });
-            SavedFiles::Flush();
-            level.saves = SavedFiles::WrittenCount() - savesBefore;
+            level.saves = SavedFiles::RequestedCount() - savesBefore;
         }
         std::ranges::sort(measured, std::greater(), &LevelTimes::MeanFrame);
         return measured;
@@ -65,8 +60,19 @@ const std::vector<LevelTimes>& AllLevelTimes() {
     return times;
 }
 
-const LevelTimes& Slowest() {
-    return *std::ranges::max_element(AllLevelTimes(), {}, &LevelTimes::WorstFrame);
+/// How far the worst frame of the slowest level must lie above the next level's to name it.
+constexpr double standingOut = 1.5;
+
+/// The level of the worst frame, where that frame is well clear of every other level's worst. A worst frame
+/// is often a stray wait of the process rather than the level's own work; then no level stands out, and
+/// naming one would name another level in each run. A replay would not tell: what a level pays the first
+/// time it is played, it does not pay again.
+const LevelTimes* Slowest() {
+    std::vector<const LevelTimes*> levels;
+    for (const LevelTimes& level : AllLevelTimes()) levels.push_back(&level);
+    std::ranges::sort(levels, std::greater(), &LevelTimes::WorstFrame);
+    if (levels.size() > 1 && levels[0]->WorstFrame() < standingOut * levels[1]->WorstFrame()) return nullptr;
+    return levels.front();
 }
 
 const LevelTimes& MostCrowded() {
@@ -101,21 +107,25 @@ void FramesWithoutDrawing(benchmark::State& state) {
     for (const LevelTimes& level : AllLevelTimes())
         all.insert(all.end(), level.frames.begin(), level.frames.end());
 
-    const LevelTimes& slowest = Slowest();
+    const LevelTimes* slowest = Slowest();
     const LevelTimes& crowded = MostCrowded();
 
     state.SetLabel(fmt::format("busiest: {}, slowest: {}, most crowded: {} ({} colliders)", busiest.Name(),
-                               slowest.Name(), crowded.Name(), crowded.colliders));
+                               slowest ? slowest->Name() : "none stands out", crowded.Name(),
+                               crowded.colliders));
     state.counters["busiest_p99_ms"] = Percentile(busiest.frames, 99);
     state.counters["busiest_worst_ms"] = busiest.WorstFrame();
     state.counters["busiest_times_real_time"] = frameMilliseconds / busiest.MeanFrame();
-    state.counters["slowest_worst_ms"] = slowest.WorstFrame();
-    state.counters["slowest_mean_ms"] = slowest.MeanFrame();
+    if (slowest) {
+        state.counters["slowest_worst_ms"] = slowest->WorstFrame();
+        state.counters["slowest_mean_ms"] = slowest->MeanFrame();
+    }
     state.counters["crowded_p99_ms"] = Percentile(crowded.frames, 99);
     state.counters["crowded_worst_ms"] = crowded.WorstFrame();
     state.counters["all_p99_ms"] = Percentile(all, 99);
     state.counters["all_worst_ms"] = Percentile(all, 100);
     state.counters["all_times_real_time"] = frameMilliseconds * static_cast<double>(all.size()) / Sum(all);
+    state.counters["all_frames"] = static_cast<double>(all.size());
     state.counters["busiest_saves"] = busiest.saves;
     double saves = 0;
     for (const LevelTimes& level : AllLevelTimes()) saves += level.saves;
@@ -168,80 +178,11 @@ void SavingTheProfile(benchmark::State& state) {
     state.counters["ratio"] = Percentile(onDisk, 50) / Percentile(bare, 50);
 }
 
-void ReportDrawn(benchmark::State& state, const char* what, const std::vector<double>& frames) {
-    state.counters[fmt::format("{}_fps", what)] = 1000 * static_cast<double>(frames.size()) / Sum(frames);
-    state.counters[fmt::format("{}_p99_ms", what)] = Percentile(frames, 99);
-}
-
-std::vector<double> ScrollThePicker(Window& window) {
-    constexpr int drags = 12;
-    constexpr int framesPerDrag = 30;
-    Game().RunScript("scene MainMenu\ntap MainMenuController.OnLevelsButtonPressed\nwait 1");
-    std::vector<double> frames;
-    for (int drag = 0; drag < drags; ++drag) {
-        const float direction = drag < drags / 2 ? 1 : -1;
-        Vec2 finger = Screen::Size() * Vec2(0.5f, 0.5f - direction / 4);
-        Game().Press(finger);
-        for (int frame = 0; frame < framesPerDrag; ++frame) {
-            const auto start = Clock::now();
-            finger.y += direction * Screen::Size().y / 2 / framesPerDrag;
-            Game().Move(finger);
-            window.Draw();
-            frames.push_back(MillisecondsSince(start));
-        }
-        Game().Release();
-    }
-    return frames;
-}
-
-/// The most crowded level of each mode: the same levels from run to run, unlike those that measured slowest.
-std::vector<std::filesystem::path> LevelsToDraw() {
-    std::map<std::filesystem::path, const LevelTimes*> crowdedOfMode;
-    for (const LevelTimes& level : AllLevelTimes()) {
-        const LevelTimes*& crowded = crowdedOfMode[level.script.parent_path()];
-        if (!crowded ||
-            std::tie(level.colliders, crowded->script) > std::tie(crowded->colliders, level.script))
-            crowded = &level;
-    }
-    std::vector<std::filesystem::path> chosen;
-    for (const auto& [mode, level] : crowdedOfMode) chosen.push_back(level->script);
-    return chosen;
-}
-
-void FramesInAWindow(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) return state.SkipWithError("needs a display: try xvfb-run");
-    const std::vector<std::filesystem::path> levels = LevelsToDraw();
-    // One window for both sizes: a picture that has gone to the graphics driver is no longer kept in memory.
-    Window window("Gridlash", Vec2(540, 960), {});
-    for (auto _ : state) {
-        for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 1920)}) {
-            window.Resize(size);
-            if (Screen::Size() != size)
-                return state.SkipWithError("the display is too small: try a larger one");
-            const std::string name = fmt::format("{}x{}", size.x, size.y);
-            if (size == Vec2(540, 960)) ReportDrawn(state, "picker", ScrollThePicker(window));
-            std::vector<double> frames;
-            for (const auto& level : levels) {
-                const std::vector<double> played = Replay(level, [&] { window.Draw(); });
-                frames.insert(frames.end(), played.begin(), played.end());
-            }
-            state.counters["median_ms_" + name] = Percentile(frames, 50);
-            state.counters["p99_ms_" + name] = Percentile(frames, 99);
-        }
-    }
-    std::string names;
-    for (const auto& level : levels)
-        names += fmt::format("{}{} {}", names.empty() ? "" : ", ", level.parent_path().filename().string(),
-                             level.stem().string());
-    state.SetLabel(names);
-}
-
 }  // namespace
 
 BENCHMARK(FramesWithoutDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RestartingALevel)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavingTheProfile)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeapOverLevelLoads)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(FramesInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace gridlash::Bench

@@ -7,20 +7,30 @@ namespace {
 
 constexpr const char* figures = R"(gridlash-bench: how fast the game is where a player feels it.
 
-Each level is played by its winning script from the moment it takes shots up to its win panel, on the
-virtual clock of gridlash-drive, so every run plays the same frames. A frame's time is the work of the
-game thread: input, physics steps, components, routines, handing saves to the writing thread, destruction
-and layout, and drawing where the figure says so. Figures in ms are wall-clock milliseconds a frame; at 60 frames a second a frame has
-16.7 ms.
+The undrawn figures play each level by its winning script from the moment it takes shots up to its win
+panel, on the virtual clock of gridlash-drive, so every run plays the same frames; the window figures run
+the game's own loop on the real clock. A frame's time is the work of the game thread: input, physics
+steps, components, routines, handing saves to the writing thread, destruction and layout, and drawing
+where the figure says so. Figures in ms are wall-clock milliseconds a frame; at 60 frames a second a frame
+has 16.7 ms.
 
-FramesWithoutDrawing   every level's solution, nothing drawn
+FramesWithoutDrawing   every level's solution, nothing drawn. Between frames, outside them, the run waits
+                       in real time until what a frame saved is on the disk, so a slow disk slows the run
+                       but plays the same frames
   all_p99_ms, all_worst_ms          the 99th percentile and the worst of all their frames
+  all_frames                        how many frames that is: the same in every run
   all_times_real_time               how many times faster than real time they run on average
   busiest_*                         the level of the highest mean frame (named in the label)
-  slowest_worst_ms, slowest_mean_ms the level of the worst single frame (named in the label)
+  slowest_worst_ms, slowest_mean_ms the level of the worst single frame, named only where it stands out:
+                                    when its worst frame is at least 1.5 times the worst frame of any
+                                    other level. A worst frame is often a stray wait of the process
+                                    rather than the level's own work; then no level is named, and the
+                                    label says that none stands out
   crowded_p99_ms, crowded_worst_ms  the level with the most colliders when it takes shots (named)
   saves_per_level_mean, saves_per_level_max, busiest_saves
-                                    profile and progress files written while a level is played
+                                    profile and progress files that a level asks to save, each file
+                                    counted once in each frame that asks for it, however the writing
+                                    thread merges them: the same in every run
   Standard error lists the ten levels of the highest mean and of the worst frame, with their saves.
 RestartingALevel       opening the busiest level again until it takes shots; the time is one restart
 SavingTheProfile       what a frame pays for a save of the profile, the ask and the hand-over at the
@@ -28,11 +38,35 @@ SavingTheProfile       what a frame pays for a save of the profile, the ask and 
   bytes bare (bare_ms), and ratio = on_disk_ms / bare_ms; bytes is the size of the profile's JSON
 ReadingAProfileOfManyKeys/N   reading a profile of N keys: the time grows with the size
 HeapOverLevelLoads     growth_bytes: heap still in use after 1000 more level loads; a leak shows here
-FramesInAWindow        frames drawn in a real window (needs a display as large as 1080x1920:
-                       xvfb-run -a -s '-screen 0 1280x2048x24'), frame logic and drawing together
-  median_ms_540x960, p99_ms_540x960      the most crowded level of each mode (named in the label)
-  median_ms_1080x1920, p99_ms_1080x1920  the same levels at twice the size
-  picker_fps, picker_p99_ms               dragging the level picker at 540x960
+FramesInAWindow        the game as gridlash runs it: its own loop in a real window, paced to 60 frames a
+                       second with its sleeps, with sound and the banner advert as the settings give, on
+                       a fresh profile. A process of its own at each size (needs a display larger than
+                       1080x1920: xvfb-run -a -s '-screen 0 1280x2048x24') is played through the screens
+                       that a player watches. A frame's time is the game thread's work from the frame's
+                       first look at the events to its sleep. The frame that switches scenes behind the
+                       still loading overlay and the first frame of the new scene are left out.
+  SCREEN_median_ms_WxH, SCREEN_p99_ms_WxH, SCREEN_worst_ms_WxH   for each screen, at 540x960 and 1080x1920:
+    menu          the main menu, idle for 3 s
+    mode_panel    the modes panel: its opening, 3 s open, and its closing by the back key
+    options       the options panel: its opening, 3 s, and its closing
+    picker        the level picker: its opening, twelve drags of half a screen, and its closing
+    level         Standard 2 from its winning shot, and Standard 1 from its first of four missing shots,
+                  up to their end panels
+    win_panel     the win panel from its coming, through its arrival until its button is at rest, and 3 s
+    lose_panel    the same for the panel of Standard 1 out of shots
+    skins         the skins screen: its opening, 3 s, and its closing
+    lottery       the skins screen again: its opening, a ball drawn by the lottery, the prize panel for
+                  3 s, putting it on
+    purchase      a cap bought with coins, 3 s after, and the screen's closing
+    achievements, cabinets   the trophies screen on either tab, 3 s each
+  median_ms_WxH, p99_ms_WxH         all the frames of all the screens at that size
+  How it was checked: tools/bench/check-window plays build/gridlash with the frame probe of tools/probe
+  (preloaded; it logs each frame from its first event poll to its sleep), by xdotool, through the menu,
+  the modes panel, the options, the skins screen and a win panel, and runs this benchmark's window
+  process at the same size from the same profile, on the same build. Over three runs on this build, the
+  medians of each screen's median and p99 agreed within 12 % at both sizes (the largest: menu median
+  -11 % at 540x960, mode_panel -11 % and +11 % at 1080x1920). A single run on a busy machine can differ
+  by far more, as the load comes and goes between the two; run it more than once.
 StartUpAndMemory       a probe process against a bare SDL window of the same size (needs a display)
   bare_window_ms, first_picture_ms, main_menu_ms, all_worlds_ms   time from start to each milestone
   *_MiB                                    peak resident memory by then
@@ -54,12 +88,19 @@ int main(int argc, char** argv) {
     std::ostream report(std::cout.rdbuf());
     Log::SetSink([](Log::Level, const std::string&) {});
     const bool isProbe = argc == 2 && std::string_view(argv[1]) == "--probe";
-    if (!isProbe) {
+    const bool isWindowProbe = (argc == 3 || argc == 4) && std::string_view(argv[1]) == "--window";
+    if (!isProbe && !isWindowProbe) {
         benchmark::Initialize(&argc, argv, PrintHelp);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     }
     std::cout.setstate(std::ios::failbit);
     if (isProbe) return Bench::RunStartUpProbe();
+    if (isWindowProbe) {
+        float width = 0;
+        float height = 0;
+        if (std::sscanf(argv[2], "%fx%f", &width, &height) != 2) return 2;
+        return Bench::RunWindowProbe(Vec2(width, height), argc == 4 ? argv[3] : "");
+    }
 
     benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_None);
     reporter.SetOutputStream(&report);

@@ -237,9 +237,12 @@ struct GameSide {
     int triesSeen = 0;
 } game;
 
+int requested = 0;
+
 void HandOver() {
     for (const Callback<>& prepare : std::exchange(game.preparations, {})) prepare();
     if (game.thisFrame.empty()) return;
+    requested += static_cast<int>(game.thisFrame.size());
     Step step = std::exchange(game.thisFrame, {});
     if (game.stopped) return;
     Writer* const live = Live();
@@ -465,6 +468,10 @@ bool IsFailing() {
 
 int WrittenCount() {
     return Writer::written;
+}
+
+int RequestedCount() {
+    return requested;
 }
 
 void BeginFrame() {

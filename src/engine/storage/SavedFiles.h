@@ -73,6 +73,10 @@ extern Signal<> StartedFailing;
 /// Files written since the program started.
 int WrittenCount();
 
+/// Files handed over since the program started: one for each frame that asked for each file, however the
+/// writing thread merged them.
+int RequestedCount();
+
 /// What `Start` does to the folder: completes a step that a kill cut short, and removes the drafts that no
 /// running game owns.
 void Recover(const std::filesystem::path& folder);

@@ -189,6 +189,18 @@ TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
     }
 }
 
+TEST_F(SavedFilesTest, AFileCountsAsAskedForOnceInEachFrameThatAsksForIt) {
+    const int asked = SavedFiles::RequestedCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        SavedFiles::Write(In("first"), [] { return "once"; });
+        SavedFiles::Write(In("first"), [] { return "twice"; });
+        if (frame % 2 == 0) SavedFiles::Write(In("second"), [] { return "every other frame"; });
+        SavedFiles::EndFrame();
+    }
+    ASSERT_TRUE(SavedFiles::Flush());
+    EXPECT_EQ(SavedFiles::RequestedCount() - asked, 5 + 3);
+}
+
 }  // namespace
 
 }  // namespace gridlash
