@@ -67,7 +67,7 @@ TEST_F(BannerTest, APressOnItNeitherAimsNorShoots) {
 }
 
 TEST_F(BannerTest, NothingThatOpensInALevelHasAButtonUnderIt) {
-    for (const auto [size, notch] : {std::pair(Vec2(540, 960), 0.0f), {Vec2(1080, 2340), 160.0f}}) {
+    for (const auto& [size, notch] : {std::pair(Vec2(540, 960), 0.0f), {Vec2(1080, 2340), 160.0f}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         Screen::Resize(size);
         Screen::SetNotch(notch);
