@@ -1,5 +1,8 @@
 #include "screens/end_panels/EndPanelAnimation.h"
 
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
 #include "frame/levels/LevelData.h"
 
 namespace gridlash {
@@ -27,6 +30,26 @@ void EndPanelAnimation::Describe(Type<EndPanelAnimation>& type) {
     type.State("PlayerRendererRot", &EndPanelAnimation::PlayerRendererRot);
     type.State("OutcomePanelRot", &EndPanelAnimation::OutcomePanelRot);
     type.Operation("AnimateOUT", &EndPanelAnimation::AnimateOUT);
+}
+
+void EndPanelAnimation::PrepareToShow() {
+    Canvas::PrepareToShow(Owner());
+    // The buttons land from double size and dip below their own; the decoration grows from nothing and
+    // swings past its size.
+    constexpr float deepestDip = 0.8f, furthestSwing = 1.5f, smallestWorthIt = 0.1f;
+    PrepareScaled(ButtonsContainer->Owner(), deepestDip, 2);
+    PrepareScaled(*VuvuzelaSetup, smallestWorthIt, furthestSwing);
+}
+
+void EndPanelAnimation::PrepareScaled(Object& part, float smallest, float largest) {
+    // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed.
+    const float finerStep = std::sqrt(std::sqrt(2.0f));
+    const Vec2 own = part.LocalScale();
+    for (float scale = largest; scale >= smallest / finerStep; scale /= finerStep) {
+        part.SetLocalScale(own * std::max(scale, smallest));
+        Canvas::PrepareToShow(part);
+    }
+    part.SetLocalScale(own);
 }
 
 void EndPanelAnimation::SetStartingAnimationValues() {

@@ -14,7 +14,14 @@ public:
 
     void AnimateOUT() { DestroyWinPanel(); }
 
+    /// On a panel that is built but hidden: has its pictures prepared at the sizes the entry shows them.
+    virtual void PrepareToShow();
+
 protected:
+    /// Prepares `part` at the scales it passes through on the way from `smallest` to `largest` times its
+    /// own, as it grows in or lands.
+    static void PrepareScaled(Object& part, float smallest, float largest);
+
     void SetStartingAnimationValues();
     void AnimateIN(Callback<> onFadedIn = {});
 

@@ -44,6 +44,12 @@ void UI_WinPanelAnimation::SetValuesAndAnimate(int stars) {
                &UI_WinPanelAnimation::PoppingTween);
 }
 
+void UI_WinPanelAnimation::PrepareToShow() {
+    EndPanelAnimation::PrepareToShow();
+    constexpr float entrySize = 2;
+    for (const Handle<CanvasGroup>& star : Stars) PrepareScaled(star->Owner(), 1, entrySize);
+}
+
 void UI_WinPanelAnimation::SlidingTween(float progress) {
     EndPanelAnimation::SlidingTween(progress);
     StarsContainer->SetAnchoredPosition(StarsContainerPos * Clamp01(progress));
