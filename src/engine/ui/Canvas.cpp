@@ -114,6 +114,17 @@ void Canvas::PrepareToShow(Object& object) {
     rehearsal.RehearseCameraViews();
 }
 
+void Canvas::PrepareToShowScaled(Object& object, float smallest, float largest) {
+    // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed.
+    const float finerStep = std::sqrt(std::sqrt(2.0f));
+    const Vec2 own = object.LocalScale();
+    for (float scale = largest; scale >= smallest / finerStep; scale /= finerStep) {
+        object.SetLocalScale(own * std::max(scale, smallest));
+        PrepareToShow(object);
+    }
+    object.SetLocalScale(own);
+}
+
 void Canvas::Draw(Painter& painter) {
     const Painter::Scope scope(painter);
     painter.Transform(Owner().WorldMatrix());

@@ -33,6 +33,10 @@ public:
     /// that it shows. A canvas at its top is fitted to the screen first, as it will be when it is shown.
     static void PrepareToShow(Object& object);
 
+    /// Likewise at the scales that `object` passes through on the way from `smallest` to `largest` times its
+    /// own, as it grows in or lands; then its own scale is put back.
+    static void PrepareToShowScaled(Object& object, float smallest, float largest);
+
 private:
     void OnCreate() override { FitScreen(); }
     void OnEnable() override { FitScreen(); }

@@ -1,7 +1,5 @@
 #include "screens/end_panels/EndPanelAnimation.h"
 
-#include <cmath>
-
 #include "engine/ui/Canvas.h"
 #include "frame/levels/LevelData.h"
 
@@ -37,19 +35,8 @@ void EndPanelAnimation::PrepareToShow() {
     // The buttons land from double size and dip below their own; the decoration grows from nothing and
     // swings past its size.
     constexpr float deepestDip = 0.8f, furthestSwing = 1.5f, smallestWorthIt = 0.1f;
-    PrepareScaled(ButtonsContainer->Owner(), deepestDip, 2);
-    PrepareScaled(*VuvuzelaSetup, smallestWorthIt, furthestSwing);
-}
-
-void EndPanelAnimation::PrepareScaled(Object& part, float smallest, float largest) {
-    // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed.
-    const float finerStep = std::sqrt(std::sqrt(2.0f));
-    const Vec2 own = part.LocalScale();
-    for (float scale = largest; scale >= smallest / finerStep; scale /= finerStep) {
-        part.SetLocalScale(own * std::max(scale, smallest));
-        Canvas::PrepareToShow(part);
-    }
-    part.SetLocalScale(own);
+    Canvas::PrepareToShowScaled(ButtonsContainer->Owner(), deepestDip, 2);
+    Canvas::PrepareToShowScaled(*VuvuzelaSetup, smallestWorthIt, furthestSwing);
 }
 
 void EndPanelAnimation::SetStartingAnimationValues() {

@@ -18,10 +18,6 @@ public:
     virtual void PrepareToShow();
 
 protected:
-    /// Prepares `part` at the scales it passes through on the way from `smallest` to `largest` times its
-    /// own, as it grows in or lands.
-    static void PrepareScaled(Object& part, float smallest, float largest);
-
     void SetStartingAnimationValues();
     void AnimateIN(Callback<> onFadedIn = {});
 

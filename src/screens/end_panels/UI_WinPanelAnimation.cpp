@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 
 namespace gridlash {
@@ -47,7 +48,7 @@ void UI_WinPanelAnimation::SetValuesAndAnimate(int stars) {
 void UI_WinPanelAnimation::PrepareToShow() {
     EndPanelAnimation::PrepareToShow();
     constexpr float entrySize = 2;
-    for (const Handle<CanvasGroup>& star : Stars) PrepareScaled(star->Owner(), 1, entrySize);
+    for (const Handle<CanvasGroup>& star : Stars) Canvas::PrepareToShowScaled(star->Owner(), 1, entrySize);
 }
 
 void UI_WinPanelAnimation::SlidingTween(float progress) {
