@@ -48,7 +48,11 @@ void UI_WinPanelAnimation::SetValuesAndAnimate(int stars) {
 void UI_WinPanelAnimation::PrepareToShow() {
     EndPanelAnimation::PrepareToShow();
     constexpr float entrySize = 2;
-    for (const Handle<CanvasGroup>& star : Stars) Canvas::PrepareToShowScaled(star->Owner(), 1, entrySize);
+    for (const Handle<CanvasGroup>& star : Stars) {
+        Canvas::PrepareToShowScaled(star->Owner(), 1, entrySize);
+        // The burst that each star gives as it lands.
+        Canvas::PrepareToShow(starExplosionParticles.Create({&star->Owner()}));
+    }
 }
 
 void UI_WinPanelAnimation::SlidingTween(float progress) {

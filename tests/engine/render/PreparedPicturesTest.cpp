@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Workers::Start(2);
-        for (const char* name : {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen"}) {
+        for (const char* name : {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark"}) {
             AddAsset(fmt::format("Pictures/Test/{}.svg", name), ring);
         }
     }
@@ -71,12 +71,15 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
 }
 
 TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItShowsThem) {
-    // Faded out, switched off, scaled inside a group, and in the view of a camera that the panel shows.
+    // Faded out, switched off, scaled inside a group, shrinking as particles, and in the view of a camera that
+    // the panel shows.
     constexpr std::string_view panel = R"({"use": "Prefabs/UI/Kit/Screen", "children": [
         {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Faded", "size": 300, "color": "#ffffff00"},
         {"use": "Prefabs/UI/Kit/Picture", "name": "Off", "sprite": "Pictures/Test/Off", "size": 140, "active": false},
         {"use": "Prefabs/UI/Kit/Box", "scale": 1.7, "at": [0, 500], "children": [
           {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Grown", "size": 90}]},
+        {"scale": 100, "components": {"ParticleSystem": {"sprites": ["Pictures/Test/Spark"], "bursts": [{"count": 5}],
+                                                         "startSize": 2.5, "sizeOverLife": [1, 0.2], "startLifetime": 1}}},
         {"use": "Prefabs/UI/Kit/Box", "size": 400, "at": [0, -500],
          "components": {"RawImage": {"texture": {"name": "TestView", "size": [256, 256]}}}}]})";
     Spawn(R"({"layer": "CharacterView", "at": [500, 500], "children": [
@@ -94,7 +97,10 @@ TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItSh
     shown.FindDescendant("Off")->SetActive(true);
     for (Image* image : shown.GetAllInChildren<Image>()) image->color.a = 1;
     const std::size_t before = MadeNow();
-    TakeScreenshot();
+    for (int shot = 0; shot < 10; ++shot) {
+        TakeScreenshot();
+        Wait(0.1);
+    }
     EXPECT_EQ(MadeNow(), before);
 
     Spawn(R"({"use": "Prefabs/UI/Kit/Screen", "children": [
