@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Workers::Start(2);
-        for (const char* name : {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark"}) {
+        for (const char* name :
+             {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark"}) {
             AddAsset(fmt::format("Pictures/Test/{}.svg", name), ring);
         }
     }
@@ -71,8 +72,8 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
 }
 
 TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItShowsThem) {
-    // Faded out, switched off, scaled inside a group, shrinking as particles, and in the view of a camera that
-    // the panel shows.
+    // Faded out, switched off, scaled inside a group, shrinking as particles, and in the view of a camera
+    // that the panel shows.
     constexpr std::string_view panel = R"({"use": "Prefabs/UI/Kit/Screen", "children": [
         {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Faded", "size": 300, "color": "#ffffff00"},
         {"use": "Prefabs/UI/Kit/Picture", "name": "Off", "sprite": "Pictures/Test/Off", "size": 140, "active": false},
