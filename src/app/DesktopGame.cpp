@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Workers.h"
 #include "engine/scene/Scene.h"
 #include "platform/Device.h"
 
@@ -19,6 +20,9 @@ DesktopGame::DesktopGame(const Options& options)
     constexpr int largeBlockBytes = 72 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
     Scene::ActiveSceneChanged.Add({this, [](const std::string&) { malloc_trim(0); }});
+    // Pictures are prepared beside the frame. The software graphics driver keeps threads of its own busy.
+    constexpr int pictureWorkers = 2;
+    Workers::Start(pictureWorkers);
 }
 
 DesktopGame::~DesktopGame() = default;

@@ -40,7 +40,7 @@ void SkeletonAnimation::OnAnimate() {
 void SkeletonAnimation::SetAnimation(const std::string& name) {
     const SkeletonData::Animation& next = skeleton.data->GetAnimation(name);
     for (std::size_t bone = 0; bone < skeleton.bones.size(); ++bone) {
-        skeleton.bones[bone].fadingFrom = OffsetOf(bone);
+        skeleton.bones[bone].fadingFrom = OffsetOf(bone, Now());
     }
     for (SlotState& slot : skeleton.slots) slot.overridesAnimation = false;
     animation = &next;
@@ -68,7 +68,7 @@ void SkeletonAnimation::SetSlotColor(std::string_view slot, Color tint) {
 }
 
 std::string SkeletonAnimation::Attachment(std::string_view slot) const {
-    return std::string(Shown(skeleton.data->SlotIndex(slot)));
+    return std::string(Shown(skeleton.data->SlotIndex(slot), Now()));
 }
 
 Color SkeletonAnimation::SlotColor(std::string_view slot) const {
@@ -83,41 +83,46 @@ Affine SkeletonAnimation::BoneTransform(std::string_view bone) const {
     Affine transform;
     for (std::optional index = skeleton.data->BoneIndex(bone); index;
          index = skeleton.data->bones[*index].parent) {
-        transform = LocalTransform(*index) * transform;
+        transform = LocalTransform(*index, Now()) * transform;
     }
     return transform;
 }
 
-SkeletonAnimation::Offset SkeletonAnimation::OffsetOf(std::size_t bone) const {
-    Offset offset;
-    if (!animation) return offset;
+SkeletonAnimation::Moment SkeletonAnimation::Now() const {
+    if (!animation) return {};
+    return {animation, playhead.Time(), playhead.Weight()};
+}
 
-    const SkeletonData::BoneTracks& tracks = animation->bones[bone];
-    if (tracks.position) offset.position = tracks.position->Sample(playhead.Time());
-    if (tracks.rotation) offset.rotation = tracks.rotation->Sample(playhead.Time()).x;
-    if (tracks.scale) offset.scale = tracks.scale->Sample(playhead.Time());
+SkeletonAnimation::Offset SkeletonAnimation::OffsetOf(std::size_t bone, const Moment& moment) const {
+    Offset offset;
+    if (!moment.animation) return offset;
+
+    const SkeletonData::BoneTracks& tracks = moment.animation->bones[bone];
+    if (tracks.position) offset.position = tracks.position->Sample(moment.time);
+    if (tracks.rotation) offset.rotation = tracks.rotation->Sample(moment.time).x;
+    if (tracks.scale) offset.scale = tracks.scale->Sample(moment.time);
 
     const Offset& before = skeleton.bones[bone].fadingFrom;
-    const float weight = playhead.Weight();
+    const float weight = moment.weight;
     return {Lerp(before.position, offset.position, weight), Lerp(before.rotation, offset.rotation, weight),
             Lerp(before.scale, offset.scale, weight)};
 }
 
-Affine SkeletonAnimation::LocalTransform(std::size_t bone) const {
+Affine SkeletonAnimation::LocalTransform(std::size_t bone, const Moment& moment) const {
     const SkeletonData::Bone& rest = skeleton.data->bones[bone];
-    const Offset offset = OffsetOf(bone);
+    const Offset offset = OffsetOf(bone, moment);
     return Affine::Of(rest.at + offset.position, rest.rotation + offset.rotation + skeleton.bones[bone].turn,
                       offset.scale);
 }
 
-std::string_view SkeletonAnimation::Shown(std::size_t slot) const {
+std::string_view SkeletonAnimation::Shown(std::size_t slot, const Moment& moment) const {
     const SlotState& state = skeleton.slots[slot];
-    if (!animation) return state.attachment;
+    if (!moment.animation) return state.attachment;
 
-    const SkeletonData::SlotTracks& tracks = animation->slots[slot];
-    if (tracks.visible && !tracks.visible->ValueAt(playhead.Time()).AsBool()) return {};
+    const SkeletonData::SlotTracks& tracks = moment.animation->slots[slot];
+    if (tracks.visible && !tracks.visible->ValueAt(moment.time).AsBool()) return {};
     if (!tracks.attachment || state.overridesAnimation) return state.attachment;
-    return tracks.attachment->ValueAt(playhead.Time()).AsString();
+    return tracks.attachment->ValueAt(moment.time).AsString();
 }
 
 const Sprite& SkeletonAnimation::Picture(std::size_t slot, const std::string& attachment) const {
@@ -134,17 +139,36 @@ const Sprite& SkeletonAnimation::Picture(std::size_t slot, const std::string& at
     return picture;
 }
 
+void SkeletonAnimation::RehearseAlso(const std::string& animationName) {
+    skeleton.data->GetAnimation(animationName);
+    if (std::ranges::find(rehearsed, animationName) == rehearsed.end()) rehearsed.push_back(animationName);
+}
+
 void SkeletonAnimation::Draw(Painter& painter) const {
+    DrawPose(painter, Now());
+    if (!painter.Rehearses()) return;
+    // Finer than any part turns or grows by a step of its pictures' sizes.
+    constexpr float rehearsalStep = 0.05f;
+    for (const std::string& name : rehearsed) {
+        const SkeletonData::Animation& other = skeleton.data->GetAnimation(name);
+        const float length = other.clip->Length();
+        for (float time = 0; time <= length + rehearsalStep / 2; time += rehearsalStep) {
+            DrawPose(painter, {&other, std::min(time, length), 1});
+        }
+    }
+}
+
+void SkeletonAnimation::DrawPose(Painter& painter, const Moment& moment) const {
     const SkeletonData& data = *skeleton.data;
     std::vector<Affine> pose;
     for (const SkeletonData::Bone& bone : data.bones) {
         const Affine& parent = bone.parent ? pose[*bone.parent] : painter.GetTransform();
-        pose.push_back(parent * LocalTransform(pose.size()));
+        pose.push_back(parent * LocalTransform(pose.size(), moment));
     }
 
     const Painter::Scope scope(painter);
     for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
-        const Sprite& picture = Picture(slot, std::string(Shown(slot)));
+        const Sprite& picture = Picture(slot, std::string(Shown(slot, moment)));
         if (!picture) continue;
         painter.SetTransform(pose[data.slots[slot].bone]);
         painter.DrawSprite(picture, picture.WorldRect(), {.color = skeleton.slots[slot].tint});

@@ -39,6 +39,10 @@ public:
     /// From the bone's coordinates to those of this object.
     Affine BoneTransform(std::string_view bone) const;
 
+    /// A rehearsal (Painter::Rehearses) goes through that animation too, so that what it will show is
+    /// prepared. An unknown name is a ContentError.
+    void RehearseAlso(const std::string& animationName);
+
     /// The name of the playing animation, and the event that it has reached.
     Signal<const std::string&, const ClipEvent&> Event;
 
@@ -75,13 +79,22 @@ private:
         std::vector<SlotState> slots;
     };
 
+    /// A point of an animation, and how far it has faded in.
+    struct Moment {
+        const SkeletonData::Animation* animation = nullptr;
+        float time = 0;
+        float weight = 1;
+    };
+
     void OnCreate() override;
     void OnAnimate() override;
     void Draw(Painter& painter) const override;
+    void DrawPose(Painter& painter, const Moment& moment) const;
 
-    Offset OffsetOf(std::size_t bone) const;
-    Affine LocalTransform(std::size_t bone) const;
-    std::string_view Shown(std::size_t slot) const;
+    Moment Now() const;
+    Offset OffsetOf(std::size_t bone, const Moment& moment) const;
+    Affine LocalTransform(std::size_t bone, const Moment& moment) const;
+    std::string_view Shown(std::size_t slot, const Moment& moment) const;
     const Sprite& Picture(std::size_t slot, const std::string& attachment) const;
 
     Rig skeleton;
@@ -89,6 +102,7 @@ private:
     std::string animationName;
     const SkeletonData::Animation* animation = nullptr;
     Playhead playhead;
+    std::vector<std::string> rehearsed;
 };
 
 /// Keeps its object, a child of the skeleton's, on a bone.

@@ -55,6 +55,9 @@ public:
 
     /// Three vertices a triangle, laid over what is there. Without a texture they are plain.
     virtual void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) = 0;
+
+    /// True for one that shows nothing but learns what would be drawn; see Painter::Rehearses.
+    virtual bool OnlyRehearses() const { return false; }
 };
 
 }  // namespace gridlash

@@ -49,7 +49,9 @@ std::vector<Vec2> Cropped(std::vector<Vec2> polygon, const Rect& rect) {
 }  // namespace
 
 Painter::Painter(GraphicsDevice& device, const Texture& target, Color background)
-    : device(device), targetSize(target ? target.Size() : glm::floor(Screen::Size())) {
+    : device(device),
+      targetSize(target ? target.Size() : glm::floor(Screen::Size())),
+      rehearsing(device.OnlyRehearses()) {
     state.clip = {Vec2(0), targetSize};
     device.Begin(target, Pixel::Of(background));
 }
@@ -68,7 +70,16 @@ bool Painter::IsVisible(const Rect& rect) const {
     const Rect bounds = PixelBounds(rect);
     const Vec2 overlap = glm::min(bounds.max, state.clip.max) - glm::max(bounds.min, state.clip.min);
     const bool flattened = Cross(state.transform.right, state.transform.up) == 0;
+    // What is faded out or off the screen now may come in later.
+    if (rehearsing) return !flattened;
     return state.tint.a > 0 && overlap.x > 0 && overlap.y > 0 && !flattened;
+}
+
+Texture Painter::TextureOf(const Sprite& sprite, Vec2 shownSize) const {
+    if (!rehearsing) return sprite.TextureFor(shownSize);
+    sprite.Prepare(shownSize);
+    static const Texture standIn(1, 1);
+    return standIn;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {
@@ -76,17 +87,17 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteSty
 }
 
 void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fill, const SpriteStyle& style) {
-    if (!sprite || style.color.a <= 0 || fill.amount <= 0) return;
+    if (!sprite || !Shows(style.color) || fill.amount <= 0) return;
     if (rect.Size().x <= 0 || rect.Size().y <= 0 || !IsVisible(rect)) return;
 
     const bool partial = fill.amount < 1;
     if (partial && fill.method == FillMethod::Radial) {
-        AddSweep(sprite.TextureFor(rect.Size() * PixelScale()), rect, fill, style.color);
+        AddSweep(TextureOf(sprite, rect.Size() * PixelScale()), rect, fill, style.color);
         return;
     }
     SpriteGrid grid(sprite, rect, style, PixelScale());
     if (partial) grid.Crop(FilledPart(rect, fill));
-    const Texture texture = sprite.TextureFor(grid.shownSize);
+    const Texture texture = TextureOf(sprite, grid.shownSize);
     AddGrid(texture, std::move(grid), style.color);
 }
 
@@ -121,7 +132,7 @@ void Painter::FillPolygon(std::span<const Vec2> outline, Color color) {
 
 void Painter::TilePolygon(std::span<const Vec2> outline, const Sprite& tile, Vec2 tileSize, Color color) {
     if (!tile || tileSize.x <= 0 || tileSize.y <= 0 || !IsVisible(BoundsOf(outline))) return;
-    Use(tile.TextureFor(tileSize * PixelScale()));
+    Use(TextureOf(tile, tileSize * PixelScale()));
     for (const Triangle& triangle : Triangulate(outline)) {
         const Rect bounds = BoundsOf(triangle);
         const glm::ivec2 first(glm::floor(bounds.min / tileSize));
@@ -141,7 +152,8 @@ void Painter::TilePolygon(std::span<const Vec2> outline, const Sprite& tile, Vec
 }
 
 void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color outlineColor) {
-    if (color.a <= 0) return;
+    // Lines of text are quick to make, and cannot be made beside the frame.
+    if (color.a <= 0 || rehearsing) return;
     const float outline = outlineColor.a > 0 ? layout.Style().outline * layout.Shrink() : 0;
     const float pixelScale = std::max(PixelScale().x, PixelScale().y);
 

@@ -84,6 +84,10 @@ public:
 
     Vec2 TargetSize() const { return targetSize; }
 
+    /// On a device that only rehearses, the painter draws what is faded out or off the screen too, and
+    /// has its pictures prepared instead of made.
+    bool Rehearses() const { return rehearsing; }
+
     /// From the present coordinates to pixels of the target.
     const Affine& GetTransform() const { return state.transform; }
     void SetTransform(const Affine& toPixels) { state.transform = toPixels; }
@@ -123,6 +127,8 @@ private:
     Rect PixelBounds(const Rect& rect) const;
     Pixel Shade(Color color) const;
     Vertex MakeVertex(Vec2 position, Vec2 uv, Color color) const;
+    bool Shows(Color color) const { return color.a > 0 || rehearsing; }
+    Texture TextureOf(const Sprite& sprite, Vec2 shownSize) const;
 
     void Use(const Texture& texture);
     void AddFan(std::span<const Vertex> corners);
@@ -133,6 +139,7 @@ private:
 
     GraphicsDevice& device;
     Vec2 targetSize;
+    bool rehearsing;
     State state;
 
     Texture batchTexture;

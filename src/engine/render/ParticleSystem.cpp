@@ -203,9 +203,27 @@ void ParticleSystem::Emit(float age, Vec2 shift, Spread shareOfArc) {
 }
 
 void ParticleSystem::Draw(Painter& painter) const {
+    if (painter.Rehearses()) return Rehearse(painter);
     if (particles.empty()) return;
     if (worldSpace) UseWorldSpace(painter);
     for (const Particle& particle : particles) DrawParticle(painter, particle);
+}
+
+void ParticleSystem::Rehearse(Painter& painter) const {
+    // Every picture at every size that a particle may take, from the smallest worth making up.
+    const auto [fewest, most] = std::ranges::minmax(sizeOverLife.empty() ? std::vector{1.0f} : sizeOverLife);
+    const float largest = startSize.max * most;
+    constexpr float smallestShare = 1.0f / 16;
+    const float smallest = std::max(startSize.min * fewest, largest * smallestShare);
+    if (largest <= 0 || sprites.empty()) return;
+    // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed.
+    const float finerStep = std::sqrt(std::sqrt(2.0f));
+    for (float size = largest; size >= smallest / finerStep; size /= finerStep) {
+        const Painter::Scope scope(painter);
+        painter.Transform(Affine::Of(Vec2(0), 0, Vec2(std::max(size, smallest))));
+        for (const Sprite& sprite : sprites)
+            painter.DrawSprite(sprite, sprite.RectOfSize({1, 1 / sprite.Aspect()}));
+    }
 }
 
 void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle) const {

@@ -154,6 +154,8 @@ private:
     void Emit(float age, Vec2 shift, Spread shareOfArc = {0, 1});
     bool IsSpent() const { return !playing && particles.empty(); }
     float Pick(Spread spread) { return random.Range(spread.min, spread.max); }
+    /// Has its pictures prepared at the sizes its particles may take; see Painter::Rehearses.
+    void Rehearse(Painter& painter) const;
     void DrawParticle(Painter& painter, const Particle& particle) const;
 
     RandomGenerator random;

@@ -91,23 +91,56 @@ Border Sprite::GetBorder() const {
     return Content().border;
 }
 
-Texture Sprite::TextureFor(Vec2 shownSize) const {
-    // Drawings stay loaded for good, so their addresses can stand for them.
-    static RasterCache<std::tuple<const Picture*, int, int>> rasters(rasterBudgetInScreens);
-    if (!Content().drawing) return Content().texture;
+namespace {
 
+// Drawings stay loaded for good, so their addresses can stand for them.
+using RasterKey = std::tuple<const void*, int, int>;
+
+std::size_t rastersMadeOnDemand = 0;
+
+RasterCache<RasterKey>& Rasters() {
+    static RasterCache<RasterKey> rasters(rasterBudgetInScreens);
+    return rasters;
+}
+
+}  // namespace
+
+RasterKey Sprite::RasterKeyFor(Vec2 shownSize) const {
     // The two sides keep their proportion as far as they can: the library draws strokes with one width.
     const Vec2 size = Size();
     const float scale = std::max(shownSize.x / size.x, shownSize.y / size.y) * picture->drawing->detail;
     const float longest = std::max(size.x, size.y);
     const Vec2 pixels = glm::ceil(size / longest * static_cast<float>(RasterLength(longest * scale)));
-    const int width = static_cast<int>(pixels.x);
-    const int height = static_cast<int>(pixels.y);
-    return rasters.Get({picture.get(), width, height}, [&] {
-        Texture texture(Within(Path() + ".svg", [&] { return picture->drawing->Rasterise(width, height); }));
-        texture.Data()->onlyForDrawing = true;
-        return texture;
+    return {picture.get(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+}
+
+Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, int width, int height) {
+    Texture texture(
+        Within(picture->path + ".svg", [&] { return picture->drawing->Rasterise(width, height); }));
+    texture.Data()->onlyForDrawing = true;
+    return texture;
+}
+
+Texture Sprite::TextureFor(Vec2 shownSize) const {
+    if (!Content().drawing) return Content().texture;
+    const RasterKey key = RasterKeyFor(shownSize);
+    return Rasters().Get(key, [&] {
+        ++rastersMadeOnDemand;
+        return Rasterise(picture, std::get<1>(key), std::get<2>(key));
     });
+}
+
+std::size_t Sprite::RastersMadeOnDemand() {
+    return rastersMadeOnDemand;
+}
+
+void Sprite::Prepare(Vec2 shownSize) const {
+    if (!Content().drawing) return;
+    const RasterKey key = RasterKeyFor(shownSize);
+    const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
+    // The job holds the drawing, which its own copy of the text keeps apart from the frame.
+    Rasters().Prepare(key, Vec2(width, height),
+                      [picture = picture, width, height] { return Rasterise(picture, width, height); });
 }
 
 void Sprite::Read(const Json& json, const ReadContext&) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Codec.h"
@@ -64,6 +65,13 @@ public:
     /// The pixels to draw it with when it covers that many pixels of the screen.
     Texture TextureFor(Vec2 shownSize) const;
 
+    /// Has the workers make what TextureFor will give for that size, when they are running, so that the
+    /// frame that first shows it need not; it is then kept while the scene on the screen lasts.
+    void Prepare(Vec2 shownSize) const;
+
+    /// How many drawings TextureFor has had to rasterise there and then, not having them prepared.
+    static std::size_t RastersMadeOnDemand();
+
     void Read(const Json& json, const ReadContext&);
     Json Write() const;
 
@@ -71,6 +79,8 @@ private:
     struct Picture;
 
     const Picture& Content() const;
+    std::tuple<const void*, int, int> RasterKeyFor(Vec2 shownSize) const;
+    static Texture Rasterise(const std::shared_ptr<const Picture>& picture, int width, int height);
 
     std::shared_ptr<const Picture> picture;
 };

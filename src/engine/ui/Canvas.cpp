@@ -4,48 +4,52 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/ui/Graphic.h"
 
 namespace gridlash {
 namespace {
 
-bool BelongsToParentCanvas(const Object& child) {
-    return child.IsActive() && !child.Get<Canvas>();
+/// Rehearsing a hidden tree, whatever is switched off counts as on: it may be switched on later.
+enum class Hidden { Skipped, Included };
+
+bool BelongsToParentCanvas(const Object& child, Hidden hidden = Hidden::Skipped) {
+    return (child.IsActive() || hidden == Hidden::Included) && !child.Get<Canvas>();
 }
 
 template <class T>
-T* RunningAs(const std::unique_ptr<Component>& component) {
-    return component->IsRunning() ? dynamic_cast<T*>(component.get()) : nullptr;
+T* RunningAs(const std::unique_ptr<Component>& component, Hidden hidden = Hidden::Skipped) {
+    return component->IsRunning() || hidden == Hidden::Included ? dynamic_cast<T*>(component.get()) : nullptr;
 }
 
 /// A cut-out figure keeps the order of its parts on a canvas too.
-void DrawSorted(const Object& group, Painter& painter) {
+void DrawSorted(const Object& group, Painter& painter, Hidden hidden) {
     std::vector<Renderer*> parts = group.GetAllInChildren<Renderer>();
     std::ranges::stable_sort(parts, {}, &Renderer::sortingOrder);
     const Affine toGroup = group.WorldMatrix().Inverse();
     for (const Renderer* part : parts) {
-        if (!part->IsRunning()) continue;
+        if (!part->IsRunning() && hidden == Hidden::Skipped) continue;
         const Painter::Scope scope(painter);
         painter.Transform(toGroup * part->Owner().WorldMatrix());
         part->Paint(painter);
     }
 }
 
-void DrawTree(const Object& object, Painter& painter) {
-    if (object.Get<SortingGroup>()) return DrawSorted(object, painter);
+void DrawTree(const Object& object, Painter& painter, Hidden hidden = Hidden::Skipped) {
+    if (object.Get<SortingGroup>()) return DrawSorted(object, painter, hidden);
     for (const auto& component : object.Components()) {
-        if (Element* element = RunningAs<Element>(component)) element->Prepare(painter);
+        if (Element* element = RunningAs<Element>(component, hidden)) element->Prepare(painter);
     }
     for (const auto& component : object.Components()) {
-        if (const Graphic* graphic = RunningAs<Graphic>(component)) graphic->Paint(painter);
-        if (const Renderer* renderer = RunningAs<Renderer>(component)) renderer->Paint(painter);
+        if (const Graphic* graphic = RunningAs<Graphic>(component, hidden)) graphic->Paint(painter);
+        if (const Renderer* renderer = RunningAs<Renderer>(component, hidden)) renderer->Paint(painter);
     }
     for (const Object* child : object.Children()) {
         const Vec2 scale = child->LocalScale();
-        if (!BelongsToParentCanvas(*child) || scale.x == 0 || scale.y == 0) continue;
+        if (!BelongsToParentCanvas(*child, hidden) || scale.x == 0 || scale.y == 0) continue;
         const Painter::Scope scope(painter);
         painter.Transform(Affine::Of(child->LocalPosition(), child->LocalRotation(), scale));
-        DrawTree(*child, painter);
+        DrawTree(*child, painter, hidden);
     }
 }
 
@@ -97,6 +101,28 @@ void Canvas::FitScreen() {
 
 Object* Canvas::HitTest(Vec2 screenPoint) const {
     return HitTree(Owner(), screenPoint);
+}
+
+void Canvas::PrepareToShow(Object& object) {
+    if (Canvas* canvas = object.Get<Canvas>()) canvas->FitScreen();
+    Rehearsal rehearsal;
+    {
+        Painter painter(rehearsal, {}, {});
+        painter.Transform(object.WorldMatrix());
+        DrawTree(object, painter, Hidden::Included);
+    }
+    rehearsal.RehearseCameraViews();
+}
+
+void Canvas::PrepareToShowScaled(Object& object, float smallest, float largest) {
+    // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed.
+    const float finerStep = std::sqrt(std::sqrt(2.0f));
+    const Vec2 own = object.LocalScale();
+    for (float scale = largest; scale >= smallest / finerStep; scale /= finerStep) {
+        object.SetLocalScale(own * std::max(scale, smallest));
+        PrepareToShow(object);
+    }
+    object.SetLocalScale(own);
 }
 
 void Canvas::Draw(Painter& painter) {

@@ -18,7 +18,7 @@ void Graphic::SetNativeSize() {
 void Graphic::Paint(Painter& painter) const {
     const Rect rect = GetRect().LocalRect();
     const bool isInsideOut = rect.Size().x < 0 || rect.Size().y < 0;
-    if (color.a > 0 && !isInsideOut && painter.IsVisible(rect)) Draw(painter, rect);
+    if ((color.a > 0 || painter.Rehearses()) && !isInsideOut && painter.IsVisible(rect)) Draw(painter, rect);
 }
 
 Rect Graphic::KeepingAspect(const Rect& rect) const {

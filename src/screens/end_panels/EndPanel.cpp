@@ -1,7 +1,9 @@
 #include "screens/end_panels/EndPanel.h"
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "gameplay/player/CharacterRenderer.h"
 #include "gameplay/player/CharacterSkin.h"
+#include "screens/end_panels/EndPanelAnimation.h"
 #include "screens/end_panels/GameEndPermissions.h"
 #include "services/adverts/AdsController.h"
 
@@ -10,6 +12,15 @@ namespace gridlash {
 void EndPanel::Describe(Type<EndPanel>& type) {
     type.Required("WatchAd", &EndPanel::WatchAd);
     type.State("requestedAdWatch", &EndPanel::requestedAdWatch);
+}
+
+void EndPanel::PrepareWithPoses(std::initializer_list<const char*> poses) {
+    if (const auto* view = Scene::Find<CharacterRenderer>()) {
+        if (auto* figure = view->Owner().GetInChildren<SkeletonAnimation>()) {
+            for (const char* pose : poses) figure->RehearseAlso(pose);
+        }
+    }
+    Owner().Require<EndPanelAnimation>().PrepareToShow();
 }
 
 void EndPanel::OnCreate() {

@@ -11,7 +11,13 @@ class EndPanel : public Component {
 public:
     static void Describe(Type<EndPanel>& type);
 
+    /// On a panel that is built but hidden: has what it may show prepared at the sizes it will show it.
+    virtual void PrepareToShow() = 0;
+
 protected:
+    /// The character in these poses included.
+    void PrepareWithPoses(std::initializer_list<const char*> poses);
+
     /// Shows the `WatchAd` button if there is an advert to watch.
     void OfferAdvert();
     void StartRewardAdvert();

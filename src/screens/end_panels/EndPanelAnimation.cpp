@@ -1,5 +1,6 @@
 #include "screens/end_panels/EndPanelAnimation.h"
 
+#include "engine/ui/Canvas.h"
 #include "frame/levels/LevelData.h"
 
 namespace gridlash {
@@ -27,6 +28,15 @@ void EndPanelAnimation::Describe(Type<EndPanelAnimation>& type) {
     type.State("PlayerRendererRot", &EndPanelAnimation::PlayerRendererRot);
     type.State("OutcomePanelRot", &EndPanelAnimation::OutcomePanelRot);
     type.Operation("AnimateOUT", &EndPanelAnimation::AnimateOUT);
+}
+
+void EndPanelAnimation::PrepareToShow() {
+    Canvas::PrepareToShow(Owner());
+    // The buttons land from double size and dip below their own; the decoration grows from nothing and
+    // swings past its size.
+    constexpr float deepestDip = 0.8f, furthestSwing = 1.5f, smallestWorthIt = 0.1f;
+    Canvas::PrepareToShowScaled(ButtonsContainer->Owner(), deepestDip, 2);
+    Canvas::PrepareToShowScaled(*VuvuzelaSetup, smallestWorthIt, furthestSwing);
 }
 
 void EndPanelAnimation::SetStartingAnimationValues() {

@@ -14,6 +14,9 @@ public:
 
     void AnimateOUT() { DestroyWinPanel(); }
 
+    /// On a panel that is built but hidden: has its pictures prepared at the sizes the entry shows them.
+    virtual void PrepareToShow();
+
 protected:
     void SetStartingAnimationValues();
     void AnimateIN(Callback<> onFadedIn = {});

@@ -1,5 +1,6 @@
 #include "screens/end_panels/EndPanelsFactory.h"
 
+#include "screens/end_panels/EndPanel.h"
 #include "screens/end_panels/UI_LosePanel.h"
 #include "screens/end_panels/UI_WinPanel.h"
 
@@ -12,8 +13,14 @@ void EndPanelsFactory::Describe(Type<EndPanelsFactory>& type) {
 }
 
 void EndPanelsFactory::OnStart() {
-    // While the level opens, rather than in the frame that ends it.
-    for (const Template* panel : {&losePanelNoAmmo, &losePanelHostageDead, &winPanel}) panel->Preload();
+    // While the level opens, rather than in the frame that ends it. Each panel is built below a hidden
+    // object, where none of its parts comes to life, so that its pictures can be prepared.
+    Object& hidden = Object::Create("(end panels, hidden)");
+    hidden.SetActive(false);
+    for (const Template* panel : {&losePanelNoAmmo, &losePanelHostageDead, &winPanel}) {
+        if (*panel) panel->Create({.parent = &hidden}).Require<EndPanel>().PrepareToShow();
+    }
+    hidden.Destroy();
 }
 
 UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/,

@@ -11,6 +11,9 @@
 namespace gridlash {
 namespace {
 
+constexpr const char* losePose = "lose";
+constexpr const char* idlePose = "menu_idle";
+
 constexpr float secondsToCloud = 0.2f;
 constexpr float secondsToStrike = 0.2f;
 constexpr float secondsToRecover = 2.1f;
@@ -32,6 +35,10 @@ void UI_LosePanel::Describe(Type<UI_LosePanel>& type) {
     type.Operation("TazePlayer", &UI_LosePanel::TazePlayer);
 }
 
+void UI_LosePanel::PrepareToShow() {
+    PrepareWithPoses({losePose, idlePose});
+}
+
 void UI_LosePanel::Initialize(EndPanelsFactory::LoseType loseType) {
     type = loseType;
     OfferAdvert();
@@ -45,7 +52,7 @@ void UI_LosePanel::Initialize(EndPanelsFactory::LoseType loseType) {
         RainParticles->SetActive(false);
     }
     PanelAnimator->SetValuesAndAnimate();
-    SetPose("menu_idle");
+    SetPose(idlePose);
 }
 
 void UI_LosePanel::restartButtonPressed() {
@@ -64,13 +71,13 @@ void UI_LosePanel::GrantReward() {
 }
 
 Routine UI_LosePanel::TazePlayer() {
-    SetPose("lose");
+    SetPose(losePose);
     co_await Seconds(secondsToCloud);
     CloudAnimator->SetEnabled(true);
     co_await Seconds(secondsToStrike);
     VibrationController::Haptic(HapticPattern::Failure);
     co_await Seconds(secondsToRecover);
-    SetPose("menu_idle");
+    SetPose(idlePose);
 }
 
 void UI_LosePanel_NotEnoughKills::Describe(Type<UI_LosePanel_NotEnoughKills>& type) {

@@ -15,6 +15,7 @@ public:
     static void Describe(Type<UI_LosePanel>& type);
 
     void Initialize(EndPanelsFactory::LoseType loseType);
+    void PrepareToShow() override;
 
     void restartButtonPressed();
     void skipButtonPressed();

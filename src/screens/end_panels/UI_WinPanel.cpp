@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/language/LanguageController.h"
@@ -10,6 +11,12 @@
 #include "screens/end_panels/UI_WinPanelAnimation.h"
 
 namespace gridlash {
+namespace {
+
+constexpr const char* winPose = "win_1_2_stars";
+constexpr const char* perfectWinPose = "win_3_stars";
+
+}  // namespace
 
 void UI_WinPanel::Describe(Type<UI_WinPanel>& type) {
     type.Extends<EndPanel>();
@@ -32,9 +39,17 @@ void UI_WinPanel::Describe(Type<UI_WinPanel>& type) {
     type.Operation("RequestThreeStars", &UI_WinPanel::RequestThreeStars);
 }
 
+void UI_WinPanel::PrepareToShow() {
+    PrepareWithPoses({winPose, perfectWinPose});
+    for (const Sprite& picture : {Panel1Star, Panel2Star, Panel3Star}) {
+        WinPanelImage->sprite = picture;
+        Canvas::PrepareToShow(WinPanelImage->Owner());
+    }
+}
+
 void UI_WinPanel::Initialize(int stars, int moneyGain) {
     const bool perfect = stars == maxLevelStars;
-    SetPose(perfect ? "win_3_stars" : "win_1_2_stars");
+    SetPose(perfect ? perfectWinPose : winPose);
 
     WinPanelImage->sprite = std::array{Panel1Star, Panel2Star, Panel3Star}.at(stars - 1);
     std::array{Star1Outcome, Star2Outcome, Star3Outcome}.at(stars - 1)->SetActive(true);

@@ -20,6 +20,9 @@ public:
     void RestartButtonPressed();
     void RequestThreeStars() { StartRewardAdvert(); }
 
+    /// The picture of each star count too.
+    void PrepareToShow() override;
+
 private:
     void GrantReward() override;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 
 namespace gridlash {
@@ -42,6 +43,16 @@ void UI_WinPanelAnimation::SetValuesAndAnimate(int stars) {
     const auto count = static_cast<float>(stars);
     StartTween({.to = count, .time = count * PoppingTime, .delay = PoppingDelay, .ease = Ease::Linear},
                &UI_WinPanelAnimation::PoppingTween);
+}
+
+void UI_WinPanelAnimation::PrepareToShow() {
+    EndPanelAnimation::PrepareToShow();
+    constexpr float entrySize = 2;
+    for (const Handle<CanvasGroup>& star : Stars) {
+        Canvas::PrepareToShowScaled(star->Owner(), 1, entrySize);
+        // The burst that each star gives as it lands.
+        Canvas::PrepareToShow(starExplosionParticles.Create({&star->Owner()}));
+    }
 }
 
 void UI_WinPanelAnimation::SlidingTween(float progress) {

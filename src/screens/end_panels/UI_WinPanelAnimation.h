@@ -15,6 +15,9 @@ public:
     /// `stars` is 1, 2 or 3.
     void SetValuesAndAnimate(int stars);
 
+    /// The stars too, which shrink in from double size.
+    void PrepareToShow() override;
+
 private:
     void SlidingTween(float progress) override;
     /// Each star takes one unit of `starsIn`.

@@ -1,0 +1,41 @@
+#include "engine/render/Rehearsal.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace gridlash {
+namespace {
+
+/// In the order of the tree: the order of drawing makes no difference to what is prepared.
+void RehearseWorld(const Object& object, Painter& painter, const Camera& camera) {
+    if (!object.IsActive() || object.Get<Overlay>()) return;
+    for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+        if (!renderer || !renderer->IsRunning() || !camera.cullingMask.Contains(object.Layer())) continue;
+        painter.SetTransform(camera.WorldToPixels() * object.DrawnMatrix());
+        renderer->Paint(painter);
+    }
+    for (const Object* child : object.Children()) RehearseWorld(*child, painter, camera);
+}
+
+}  // namespace
+
+void Rehearsal::DrawTriangles(std::span<const Vertex>, const Texture& texture, PixelBox) {
+    if (texture && std::ranges::find(shown, texture) == shown.end()) shown.push_back(texture);
+}
+
+void Rehearsal::RehearseCameraViews() {
+    const std::vector<Texture> seen = shown;
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->targetTexture || std::ranges::find(seen, camera->targetTexture) == seen.end()) continue;
+        if (camera->orthographicSize <= 0) continue;
+        Painter painter(*this, camera->targetTexture, {});
+        for (const Object* root : Scene::Roots()) RehearseWorld(*root, painter, *camera);
+    }
+}
+
+}  // namespace gridlash

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace gridlash {
+
+/// A device that shows nothing. A painter on it has the pictures that it would draw prepared, at the sizes
+/// that it would draw them (see Painter::Rehearses), and the device notes the textures that were shown.
+class Rehearsal final : public GraphicsDevice {
+public:
+    void Begin(const Texture&, Pixel) override {}
+    void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override;
+    bool OnlyRehearses() const override { return true; }
+
+    /// Rehearses what the cameras draw into the textures that were shown here.
+    void RehearseCameraViews();
+
+private:
+    std::vector<Texture> shown;
+};
+
+}  // namespace gridlash

@@ -1,0 +1,114 @@
+#include "engine/core/Screen.h"
+#include "engine/core/Workers.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "support/UiTest.h"
+
+namespace gridlash {
+namespace {
+
+constexpr std::string_view ring =
+    R"(<svg width="100" height="100"><circle cx="50" cy="50" r="40" fill="none" stroke="#2f7df6" stroke-width="9"/></svg>)";
+
+/// Pictures prepared beside the frame, on a reference screen.
+class PreparedPicturesTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Workers::Start(2);
+        for (const char* name :
+             {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark"}) {
+            AddAsset(fmt::format("Pictures/Test/{}.svg", name), ring);
+        }
+    }
+
+    static std::size_t MadeNow() { return Sprite::RastersMadeOnDemand(); }
+};
+
+TEST_F(PreparedPicturesTest, APreparedPictureIsWaitedForAndLooksLikeOneMadeThereAndThen) {
+    const Sprite ring = Sprite::Load("Pictures/Test/Ring");
+    const Sprite twin = Sprite::Load("Pictures/Test/Twin");
+    ring.Prepare({300, 300});
+    // Prepared twice, made once.
+    ring.Prepare({300, 300});
+
+    const std::size_t before = MadeNow();
+    const Texture prepared = ring.TextureFor({300, 300});
+    EXPECT_EQ(MadeNow(), before);
+    EXPECT_EQ(ring.TextureFor({300, 300}), prepared);
+
+    const Texture madeHere = twin.TextureFor({300, 300});
+    EXPECT_EQ(MadeNow(), before + 1);
+    EXPECT_EQ(prepared.Size(), madeHere.Size());
+    EXPECT_TRUE(prepared.Pixels().pixels == madeHere.Pixels().pixels);
+}
+
+TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChanges) {
+    Screen::Resize({100, 100});
+    const Sprite ring = Sprite::Load("Pictures/Test/Ring");
+    const Sprite other = Sprite::Load("Pictures/Test/Other");
+    // Far over the budget of a small screen, in sizes not made before.
+    const auto crowd = [&](float first) {
+        for (float side = first; side < 1500; side *= 1.5f) other.TextureFor({side, side});
+    };
+    ring.Prepare({300, 300});
+    const Texture prepared = ring.TextureFor({300, 300});
+    const Texture shownOnce = other.TextureFor({40, 40});
+
+    // Long after both were last shown.
+    Wait(3);
+    crowd(200);
+    const std::size_t before = MadeNow();
+    EXPECT_EQ(ring.TextureFor({300, 300}), prepared);
+    EXPECT_NE(other.TextureFor({40, 40}), shownOnce) << "what was not prepared is forgotten as before";
+    EXPECT_EQ(MadeNow(), before + 1);
+
+    Play("scene Empty");
+    Wait(3);
+    crowd(210);
+    EXPECT_NE(ring.TextureFor({300, 300}), prepared);
+}
+
+TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItShowsThem) {
+    // Faded out, switched off, scaled inside a group, shrinking as particles, and in the view of a camera
+    // that the panel shows.
+    constexpr std::string_view panel = R"({"use": "Prefabs/UI/Kit/Screen", "children": [
+        {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Faded", "size": 300, "color": "#ffffff00"},
+        {"use": "Prefabs/UI/Kit/Picture", "name": "Off", "sprite": "Pictures/Test/Off", "size": 140, "active": false},
+        {"use": "Prefabs/UI/Kit/Box", "scale": 1.7, "at": [0, 500], "children": [
+          {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Grown", "size": 90}]},
+        {"scale": 100, "components": {"ParticleSystem": {"sprites": ["Pictures/Test/Spark"], "bursts": [{"count": 5}],
+                                                         "startSize": 2.5, "sizeOverLife": [1, 0.2], "startLifetime": 1}}},
+        {"use": "Prefabs/UI/Kit/Box", "size": 400, "at": [0, -500],
+         "components": {"RawImage": {"texture": {"name": "TestView", "size": [256, 256]}}}}]})";
+    Spawn(R"({"layer": "CharacterView", "at": [500, 500], "children": [
+        {"components": {"Camera": {"orthographicSize": 2, "cullingMask": ["CharacterView"],
+                                   "targetTexture": {"name": "TestView"}}}},
+        {"layer": "CharacterView", "components": {"SpriteRenderer": {"sprite": "Pictures/Test/Seen"}}}]})");
+
+    Object& hidden = Object::Create("Hidden");
+    hidden.SetActive(false);
+    Canvas::PrepareToShow(Template::Parse(panel).Create({.parent = &hidden}));
+    hidden.Destroy();
+    Wait(0.1);
+
+    Object& shown = Spawn(panel);
+    shown.FindDescendant("Off")->SetActive(true);
+    for (Image* image : shown.GetAllInChildren<Image>()) image->color.a = 1;
+    const std::size_t before = MadeNow();
+    for (int shot = 0; shot < 10; ++shot) {
+        TakeScreenshot();
+        Wait(0.1);
+    }
+    EXPECT_EQ(MadeNow(), before);
+
+    Spawn(R"({"use": "Prefabs/UI/Kit/Screen", "children": [
+        {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Unseen", "size": 300}]})");
+    TakeScreenshot();
+    EXPECT_EQ(MadeNow(), before + 1);
+}
+
+}  // namespace
+}  // namespace gridlash
