@@ -1,7 +1,6 @@
 #include "engine/render/Drawing.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MemoryDevice.h"
@@ -86,44 +85,58 @@ private:
 /// Keeps what is painted on the screen, so that the textures it shows can be drawn before it is sent on.
 class ScreenRecording final : public GraphicsDevice {
 public:
-    void Begin(const Texture&, Pixel background) override {
-        this->background = background;
-        used = 0;
-    }
+    void Begin(const Texture&, Pixel background) override { this->background = background; }
 
-    void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override {
-        if (used == batches.size()) batches.emplace_back();
-        Batch& batch = batches[used++];
-        batch.vertices.assign(vertices.begin(), vertices.end());
-        batch.texture = texture;
-        batch.clip = clip;
+    void DrawTriangles(std::span<const Vertex> drawn, const Texture& texture, PixelBox clip) override {
+        batches.push_back({vertices.size(), drawn.size(), texture, clip});
+        vertices.insert(vertices.end(), drawn.begin(), drawn.end());
     }
 
     bool Shows(const Texture& texture) const {
-        return std::ranges::any_of(batches | std::views::take(used),
-                                   [&](const Batch& batch) { return batch.texture == texture; });
+        return std::ranges::find(batches, texture, &Batch::texture) != batches.end();
     }
 
     void SendTo(GraphicsDevice& device) {
         device.Begin({}, background);
-        for (Batch& batch : batches | std::views::take(used)) {
-            device.DrawTriangles(batch.vertices, batch.texture, batch.clip);
-            // Let go of the texture, which may be the last hold on it; the vertices keep their room.
-            batch.texture = {};
+        for (const Batch& batch : batches) {
+            device.DrawTriangles(std::span(vertices).subspan(batch.first, batch.count), batch.texture,
+                                 batch.clip);
         }
+        // Let go of the textures, which may be the last hold on them.
+        batches.clear();
+        GiveBackRoom();
     }
 
 private:
     struct Batch {
-        std::vector<Vertex> vertices;
+        std::size_t first;
+        std::size_t count;
         Texture texture;
         PixelBox clip;
     };
 
+    /// The room kept is what the busiest frame of the last second needed: a crowded moment, such as a burst
+    /// of confetti, leaves none of its room behind.
+    void GiveBackRoom() {
+        constexpr int framesPerLook = 60;
+        busiest = std::max(busiest, vertices.size());
+        vertices.clear();
+        if (++frames < framesPerLook) return;
+        if (vertices.capacity() > 2 * busiest) {
+            std::vector<Vertex> smaller;
+            smaller.reserve(busiest);
+            vertices.swap(smaller);
+        }
+        frames = 0;
+        busiest = 0;
+    }
+
     Pixel background;
-    // Reused from frame to frame, with their vertices.
+    // Every batch's vertices, one after the other; reused from frame to frame.
+    std::vector<Vertex> vertices;
     std::vector<Batch> batches;
-    std::size_t used = 0;
+    std::size_t busiest = 0;
+    int frames = 0;
 };
 
 }  // namespace
