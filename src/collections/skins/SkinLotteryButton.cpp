@@ -77,24 +77,6 @@ void SkinLotteryButton::RefreshLotteryButton(SkinPartType partType) {
     ShowAsAvailable(!notEnoughMoney || AdsController::instance()->InterstitialAdLoaded());
     ShowPrice();
     LotteryTypeImage->sprite = IconOf(partType);
-    PrepareRewards();
-}
-
-void SkinLotteryButton::PrepareRewards() {
-    if (!rewardPanelPrefab) return;
-    // The pop-up is built once, below a hidden object where none of its parts comes to life.
-    if (!hiddenReward) {
-        Object& hidden = Object::Create("(lottery reward, hidden)");
-        hidden.SetActive(false);
-        rewardPanelPrefab.Create({.parent = &hidden});
-        hiddenReward = &hidden;
-    }
-    auto& popUp = hiddenReward->Children().front()->Require<UI_CabinetRewardPanelController>();
-    for (const SkinData* skin : skinsToBeUnlocked) popUp.PrepareToShow(*skin);
-}
-
-void SkinLotteryButton::OnDestroy() {
-    if (hiddenReward) hiddenReward->Destroy();
 }
 
 void SkinLotteryButton::ShowAsAvailable(bool available) {

@@ -26,10 +26,6 @@ public:
 private:
     void OnCreate() override;
     void OnLateFrame() override;
-    void OnDestroy() override;
-
-    /// Has what the pop-up shows prepared for each skin that a draw may bring.
-    void PrepareRewards();
 
     void ShowAsAvailable(bool available);
     void ShowPrice();
@@ -65,7 +61,6 @@ private:
 
     Handle<SkinsMenu> SkinsMenuController;
     std::vector<SkinData*> skinsToBeUnlocked;
-    Handle<Object> hiddenReward;
     int currentPrice = 0;
     std::vector<int> lotteryPrices;
     SkinPartType currentPartType = SkinPartType::Body;

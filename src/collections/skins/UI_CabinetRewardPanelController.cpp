@@ -3,7 +3,6 @@
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "frame/language/LanguageController.h"
 
 namespace gridlash {
@@ -42,15 +41,6 @@ void UI_CabinetRewardPanelController::InitializePanel(const CabinetData& cabinet
 void UI_CabinetRewardPanelController::InitializeAsLotteryReward(SkinData& skin) {
     skinName->SetText("");
     Present(skin);
-}
-
-void UI_CabinetRewardPanelController::PrepareToShow(const SkinData& skin) {
-    skinPreviewImage->sprite = skin.unlockedPreviewImage;
-    skinPreviewImage->SetNativeSize();
-    Canvas::PrepareToShow(Owner());
-    // It springs up from nothing, past its size.
-    constexpr float smallestWorthIt = 0.1f, furthestSwing = 1.2f;
-    Canvas::PrepareToShowScaled(*mainContent, smallestWorthIt, furthestSwing);
 }
 
 void UI_CabinetRewardPanelController::Present(SkinData& skin) {

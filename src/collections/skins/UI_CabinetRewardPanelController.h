@@ -18,9 +18,6 @@ public:
     void InitializePanel(const CabinetData& cabinet);
     void InitializeAsLotteryReward(SkinData& skin);
 
-    /// On a pop-up that is built but hidden: has its pictures prepared as it will show `skin`.
-    void PrepareToShow(const SkinData& skin);
-
     void OnPutOnSkinButtonPressed();
     void OnCloseButtonPressed();
     void OnBackAction() override { OnCloseButtonPressed(); }
