@@ -1,6 +1,9 @@
 #include <set>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +163,34 @@ TEST_F(SavedFilesTest, AStepThatCannotBeLookedAtIsNotTakenForNone) {
     const DriveResult result = Drive("until Notice");
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_THAT(result.log, testing::HasSubstr(fmt::format(".saved.{} could not be read", looped)));
+}
+
+TEST_F(SavedFilesTest, AStagingFolderThatCannotBeClearedIsReportedByItsReason) {
+    // A staging folder of this process that is left over holds a file that nobody may remove.
+    const fs::path stuck = In(fmt::format(".saving.{}", getpid())) / "stuck";
+    fs::create_directories(stuck.parent_path());
+    WriteTestFile(stuck, "old");
+    const int descriptor = open(stuck.c_str(), O_RDONLY);
+    int flags = 0;
+    if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0 || (flags |= FS_IMMUTABLE_FL, false) ||
+        ioctl(descriptor, FS_IOC_SETFLAGS, &flags) != 0) {
+        close(descriptor);
+        GTEST_SKIP() << "this file system cannot make a file immutable";
+    }
+
+    SavedFiles::Start(options.dataFolder);
+    SavedFiles::Write(In("first"), [] { return std::string("1"); });
+    SavedFiles::Write(In("second"), [] { return std::string("2"); });
+    const bool saved = SavedFiles::Flush();
+    // The next frame tells what went wrong.
+    SavedFiles::BeginFrame();
+
+    flags &= ~FS_IMMUTABLE_FL;
+    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+    close(descriptor);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Logged("first could not be written: Operation not permitted"));
+    EXPECT_FALSE(Logged("Success"));
 }
 
 TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
