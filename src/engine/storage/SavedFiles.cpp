@@ -124,6 +124,8 @@ struct Writer {
     /// Something was handed over since the last try.
     bool fresh = false;
     bool writing = false;
+    /// Asks the thread to end, so that a fork finds no thread of ours that might hold a lock.
+    bool pausing = false;
     int tries = 0;
     /// Of the last try; empty when it succeeded.
     std::string failure;
@@ -132,7 +134,8 @@ struct Writer {
     void Run() {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [this] { return fresh; });
+            changed.wait(lock, [this] { return fresh || pausing; });
+            if (pausing) return;
             fresh = false;
             if (!own.empty()) WriteOwn(lock);
             if (waiting.empty()) {
@@ -211,21 +214,33 @@ Writer* Live() {
     return writerProcess == getpid() ? writer : nullptr;
 }
 
-/// A fork copies only the thread that calls it: the writing thread must hold no lock then, not even one of
-/// the allocator's. It is kept waiting from just before the fork until just after it.
+/// A fork copies only the thread that calls it, and the copy inherits every lock as it was, the allocator's
+/// among them. So no writing thread runs across a fork: it is ended once idle, and started again after.
 Writer* heldForFork = nullptr;
 
 void HoldForFork() {
     Writer* const live = Live();
     if (!live) return;
-    std::unique_lock lock(live->mutex);
-    live->changed.wait(lock, [live] { return live->Idle(); });
-    lock.release();
+    {
+        std::unique_lock lock(live->mutex);
+        live->changed.wait(lock, [live] { return live->Idle(); });
+        live->pausing = true;
+    }
+    live->changed.notify_all();
+    live->thread.join();
     heldForFork = live;
 }
 
-void ReleaseAfterFork() {
-    if (Writer* const held = std::exchange(heldForFork, nullptr)) held->mutex.unlock();
+void ResumeAfterFork() {
+    Writer* const held = std::exchange(heldForFork, nullptr);
+    if (!held) return;
+    held->pausing = false;
+    held->thread = std::thread(&Writer::Run, held);
+}
+
+/// The copy has no writing thread until it calls `Start`.
+void ForgetAfterFork() {
+    heldForFork = nullptr;
 }
 
 struct GameSide {
@@ -329,7 +344,7 @@ void Start(const fs::path& folder) {
         game = {};
     }
     Recover(folder);
-    static const bool forksHandled = pthread_atfork(HoldForFork, ReleaseAfterFork, ReleaseAfterFork) == 0;
+    static const bool forksHandled = pthread_atfork(HoldForFork, ResumeAfterFork, ForgetAfterFork) == 0;
     if (!forksHandled) Log::Warning("A copy of the game made by a fork may stop when it saves");
     if (!Live()) {
         writer = new Writer;
