@@ -1,7 +1,6 @@
 #include "engine/storage/SavedFiles.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
@@ -146,16 +145,11 @@ struct Writer {
             writing = true;
             lock.unlock();
             std::string outcome = WriteStep(step);
-            const int count = static_cast<int>(step.size());
             lock.lock();
             writing = false;
             ++tries;
-            if (outcome.empty()) {
-                written += count;
-            } else {
-                // Newer content that came meanwhile stays.
-                waiting.merge(step);
-            }
+            // Newer content that came meanwhile stays.
+            if (!outcome.empty()) waiting.merge(step);
             failure = std::move(outcome);
             changed.notify_all();
         }
@@ -200,8 +194,6 @@ struct Writer {
 
     /// Nothing handed over is left to write, nor being written. Under `mutex`.
     bool Idle() const { return !fresh && !writing; }
-
-    static inline std::atomic<int> written = 0;
 };
 
 /// Left to run until the program ends. A forked copy of the program has the memory but not the thread, and
@@ -479,10 +471,6 @@ void Stop(std::string_view reason) {
 
 bool IsFailing() {
     return game.stopped || game.failing;
-}
-
-int WrittenCount() {
-    return Writer::written;
 }
 
 int RequestedCount() {

@@ -70,9 +70,6 @@ bool IsFailing();
 /// Raised, on the game's thread, when saving begins to fail.
 extern Signal<> StartedFailing;
 
-/// Files written since the program started.
-int WrittenCount();
-
 /// Files handed over since the program started: one for each frame that asked for each file, however the
 /// writing thread merged them.
 int RequestedCount();
