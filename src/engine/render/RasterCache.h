@@ -62,18 +62,27 @@ public:
     /// they are not running. `make` runs on another thread, and may not touch what the frame changes.
     template <class Make>
     void Prepare(const Key& key, Vec2 pixels, Make make) {
-        if (!Workers::AreRunning()) return;
-        auto entry = entries.find(key);
-        if (entry == entries.end()) {
-            Trim();
-            auto task = std::make_shared<std::packaged_task<Texture()>>(std::move(make));
-            entry = entries.emplace(key, Entry{{}, task->get_future().share()}).first;
-            pixelCount += AreaOf(pixels);
-            Workers::Run([task] { (*task)(); });
-        }
-        entry->second.lastFrame = std::max(entry->second.lastFrame, Time::FrameCount());
-        entry->second.scene = sceneCount;
-        entry->second.prepared = true;
+        if (Entry* entry = MakeElsewhere(key, pixels, std::move(make))) entry->prepared = true;
+    }
+
+    /// Like Get, but while the workers run, a texture that is neither known nor ready is left to them when
+    /// a relative of it, a key from `first` to `last`, is ready: the relative nearest in size stands in until
+    /// the workers are done. What grows, shrinks or pulses through sizes is then made beside the frames.
+    /// `make` runs on this thread, `makeThere` on a worker.
+    template <class Make, class MakeThere>
+    Texture GetOrStandIn(const Key& key, const Key& first, const Key& last, Vec2 pixels, Make make,
+                         MakeThere makeThere) {
+        if (!Workers::AreRunning()) return Get(key, make);
+        const auto known = entries.find(key);
+        if (known != entries.end() && IsReady(known->second)) return Get(key, make);
+        const auto standIn = NearestReady(first, last, pixels);
+        if (standIn == entries.end()) return Get(key, make);
+
+        Texture shown = standIn->second.texture;
+        standIn->second.lastFrame = Time::FrameCount();
+        standIn->second.scene = sceneCount;
+        MakeElsewhere(key, pixels, std::move(makeThere));
+        return shown;
     }
 
 private:
@@ -91,6 +100,48 @@ private:
 
     static double AreaOf(Vec2 size) { return static_cast<double>(size.x) * size.y; }
 
+    static bool IsReady(Entry& entry) {
+        if (!entry.making.valid()) return true;
+        if (entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        entry.texture = std::exchange(entry.making, {}).get();
+        return true;
+    }
+
+    /// The entry that the workers make, or made; none when they are not running.
+    template <class Make>
+    Entry* MakeElsewhere(const Key& key, Vec2 pixels, Make make) {
+        if (!Workers::AreRunning()) return nullptr;
+        auto entry = entries.find(key);
+        if (entry == entries.end()) {
+            Trim();
+            auto task = std::make_shared<std::packaged_task<Texture()>>(std::move(make));
+            entry = entries.emplace(key, Entry{{}, task->get_future().share()}).first;
+            pixelCount += AreaOf(pixels);
+            Workers::Run([task] { (*task)(); });
+        }
+        entry->second.lastFrame = std::max(entry->second.lastFrame, Time::FrameCount());
+        entry->second.scene = sceneCount;
+        return &entry->second;
+    }
+
+    /// Of the ready entries from `first` to `last`, the smallest that is at least `pixels` wide, or else
+    /// the widest: a picture shown smaller than it was made loses less than one shown larger.
+    auto NearestReady(const Key& first, const Key& last, Vec2 pixels) {
+        auto nearest = entries.end();
+        for (auto entry = entries.lower_bound(first); entry != entries.end() && !(last < entry->first);
+             ++entry) {
+            if (!IsReady(entry->second) || !entry->second.texture) continue;
+            if (nearest == entries.end()) {
+                nearest = entry;
+                continue;
+            }
+            const float width = entry->second.texture.Size().x, best = nearest->second.texture.Size().x;
+            const bool covers = width >= pixels.x, bestCovers = best >= pixels.x;
+            if (covers != bestCovers ? covers : (covers ? width < best : width > best)) nearest = entry;
+        }
+        return nearest;
+    }
+
     bool IsKept(const Entry& entry) const {
         if (entry.making.valid()) return true;
         if (entry.scene != sceneCount) return false;
@@ -99,13 +150,7 @@ private:
 
     void Trim() {
         // What the workers have finished is counted as it is.
-        for (auto& [key, entry] : entries) {
-            if (!entry.making.valid() ||
-                entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-                continue;
-            }
-            entry.texture = std::exchange(entry.making, {}).get();
-        }
+        for (auto& [key, entry] : entries) IsReady(entry);
         while (pixelCount >= budgetInScreens * AreaOf(Screen::Size())) {
             auto oldest = entries.end();
             for (auto entry = entries.begin(); entry != entries.end(); ++entry) {

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <limits>
+
 #include "engine/core/Resources.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RasterCache.h"
@@ -124,10 +126,16 @@ Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, int wid
 Texture Sprite::TextureFor(Vec2 shownSize) const {
     if (!Content().drawing) return Content().texture;
     const RasterKey key = RasterKeyFor(shownSize);
-    return Rasters().Get(key, [&] {
-        ++rastersMadeOnDemand;
-        return Rasterise(picture, std::get<1>(key), std::get<2>(key));
-    });
+    const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
+    // Once it is made at one size, the other sizes that it passes through are made beside the frames.
+    constexpr int any = std::numeric_limits<int>::max();
+    return Rasters().GetOrStandIn(
+        key, {picture.get(), 0, 0}, {picture.get(), any, any}, Vec2(width, height),
+        [&] {
+            ++rastersMadeOnDemand;
+            return Rasterise(picture, width, height);
+        },
+        [picture = picture, width, height] { return Rasterise(picture, width, height); });
 }
 
 std::size_t Sprite::RastersMadeOnDemand() {

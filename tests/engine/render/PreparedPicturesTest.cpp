@@ -1,3 +1,7 @@
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 #include "engine/core/Screen.h"
 #include "engine/core/Workers.h"
 #include "engine/render/Drawing.h"
@@ -17,7 +21,7 @@ class PreparedPicturesTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        Workers::Start(2);
+        Workers::Start(workers);
         for (const char* name :
              {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark"}) {
             AddAsset(fmt::format("Pictures/Test/{}.svg", name), ring);
@@ -25,6 +29,30 @@ protected:
     }
 
     static std::size_t MadeNow() { return Sprite::RastersMadeOnDemand(); }
+
+    /// Returns once both workers have finished what they were given before: each takes one of these only
+    /// when it is free, and neither lets go until both have it.
+    static void WaitForTheWorkers() {
+        struct Meeting {
+            std::mutex mutex;
+            std::condition_variable changed;
+            int arrived = 0;
+        };
+        const auto meeting = std::make_shared<Meeting>();
+        const auto allThere = [meeting] { return meeting->arrived == workers; };
+        for (int worker = 0; worker < workers; ++worker) {
+            Workers::Run([meeting, allThere] {
+                std::unique_lock lock(meeting->mutex);
+                ++meeting->arrived;
+                meeting->changed.notify_all();
+                meeting->changed.wait(lock, allThere);
+            });
+        }
+        std::unique_lock lock(meeting->mutex);
+        meeting->changed.wait(lock, allThere);
+    }
+
+    static constexpr int workers = 2;
 };
 
 TEST_F(PreparedPicturesTest, APreparedPictureIsWaitedForAndLooksLikeOneMadeThereAndThen) {
@@ -55,20 +83,46 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
     };
     ring.Prepare({300, 300});
     const Texture prepared = ring.TextureFor({300, 300});
-    const Texture shownOnce = other.TextureFor({40, 40});
+    const Sprite twin = Sprite::Load("Pictures/Test/Twin");
+    const Texture shownOnce = twin.TextureFor({40, 40});
 
     // Long after both were last shown.
     Wait(3);
     crowd(200);
     const std::size_t before = MadeNow();
     EXPECT_EQ(ring.TextureFor({300, 300}), prepared);
-    EXPECT_NE(other.TextureFor({40, 40}), shownOnce) << "what was not prepared is forgotten as before";
+    EXPECT_NE(twin.TextureFor({40, 40}), shownOnce) << "what was not prepared is forgotten as before";
     EXPECT_EQ(MadeNow(), before + 1);
 
     Play("scene Empty");
     Wait(3);
     crowd(210);
     EXPECT_NE(ring.TextureFor({300, 300}), prepared);
+}
+
+TEST_F(PreparedPicturesTest, ANewSizeOfAPictureMadeBeforeIsMadeBesideTheFramesWhileTheNearestStandsIn) {
+    const Sprite ring = Sprite::Load("Pictures/Test/Ring");
+    const Texture small = ring.TextureFor({40, 40});
+    const std::size_t before = MadeNow();
+    EXPECT_EQ(ring.TextureFor({600, 600}), small);
+    WaitForTheWorkers();
+    const Texture large = ring.TextureFor({600, 600});
+    ASSERT_GT(large.Size().x, small.Size().x);
+
+    // Growing from the small one towards the large one, the large one stands in: smaller loses less.
+    const Texture standIn = ring.TextureFor({300, 300});
+    EXPECT_EQ(standIn, large);
+    // Past the largest, the largest.
+    EXPECT_EQ(ring.TextureFor({1200, 1200}), large);
+
+    WaitForTheWorkers();
+    const Texture made = ring.TextureFor({300, 300});
+    EXPECT_EQ(MadeNow(), before) << "nothing was made in a frame";
+    ASSERT_NE(made, large);
+    EXPECT_GT(made.Size().x, small.Size().x);
+    EXPECT_LT(made.Size().x, large.Size().x);
+    EXPECT_TRUE(made.Pixels().pixels ==
+                Sprite::Load("Pictures/Test/Twin").TextureFor({300, 300}).Pixels().pixels);
 }
 
 TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItShowsThem) {
