@@ -1,6 +1,8 @@
 #include "engine/animation/SkeletonAnimation.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
+#include "engine/render/Rehearsal.h"
 
 namespace gridlash {
 
@@ -145,17 +147,33 @@ void SkeletonAnimation::RehearseAlso(const std::string& animationName) {
 }
 
 void SkeletonAnimation::Draw(Painter& painter) const {
-    DrawPose(painter, Now());
-    if (!painter.Rehearses()) return;
+    const Moment now = Now();
+    DrawPose(painter, now);
+    if (!painter.Rehearses()) {
+        PrepareTheRestOf(now.animation, painter.GetTransform());
+        return;
+    }
+    for (const std::string& name : rehearsed) RehearseWhole(skeleton.data->GetAnimation(name), painter);
+}
+
+void SkeletonAnimation::RehearseWhole(const SkeletonData::Animation& played, Painter& painter) const {
     // Finer than any part turns or grows by a step of its pictures' sizes.
     constexpr float rehearsalStep = 0.05f;
-    for (const std::string& name : rehearsed) {
-        const SkeletonData::Animation& other = skeleton.data->GetAnimation(name);
-        const float length = other.clip->Length();
-        for (float time = 0; time <= length + rehearsalStep / 2; time += rehearsalStep) {
-            DrawPose(painter, {&other, std::min(time, length), 1});
-        }
+    const float length = played.clip->Length();
+    for (float time = 0; time <= length + rehearsalStep / 2; time += rehearsalStep) {
+        DrawPose(painter, {&played, std::min(time, length), 1});
     }
+}
+
+void SkeletonAnimation::PrepareTheRestOf(const SkeletonData::Animation* playing,
+                                         const Affine& toPixels) const {
+    // What a blink or a grin shows later is made beside the frames, once for each animation that starts.
+    if (!playing || playing == prepared || !Workers::AreRunning()) return;
+    prepared = playing;
+    Rehearsal rehearsal;
+    Painter painter(rehearsal, {}, {});
+    painter.SetTransform(toPixels);
+    RehearseWhole(*playing, painter);
 }
 
 void SkeletonAnimation::DrawPose(Painter& painter, const Moment& moment) const {

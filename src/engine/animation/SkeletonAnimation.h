@@ -90,6 +90,8 @@ private:
     void OnAnimate() override;
     void Draw(Painter& painter) const override;
     void DrawPose(Painter& painter, const Moment& moment) const;
+    void RehearseWhole(const SkeletonData::Animation& played, Painter& painter) const;
+    void PrepareTheRestOf(const SkeletonData::Animation* playing, const Affine& toPixels) const;
 
     Moment Now() const;
     Offset OffsetOf(std::size_t bone, const Moment& moment) const;
@@ -103,6 +105,8 @@ private:
     const SkeletonData::Animation* animation = nullptr;
     Playhead playhead;
     std::vector<std::string> rehearsed;
+    /// The last animation whose pictures were prepared as it began to play.
+    mutable const SkeletonData::Animation* prepared = nullptr;
 };
 
 /// Keeps its object, a child of the skeleton's, on a bone.

@@ -125,6 +125,21 @@ TEST_F(PreparedPicturesTest, ANewSizeOfAPictureMadeBeforeIsMadeBesideTheFramesWh
                 Sprite::Load("Pictures/Test/Twin").TextureFor({300, 300}).Pixels().pixels);
 }
 
+TEST_F(PreparedPicturesTest, AFigureHasWhatItsAnimationShowsLaterMadeAsTheAnimationBegins) {
+    Spawn(R"({"components": {"Camera": {"orthographicSize": 2}}})");
+    // Its eyes shut for a moment, 2.1 s in.
+    Spawn(
+        R"({"use": "Prefabs/Player/Figure", "at": [0, -1], "components": {"SkeletonAnimation": {"animationName": "gameroom_idle"}}})");
+    TakeScreenshot();
+    WaitForTheWorkers();
+    const std::size_t before = MadeNow();
+    for (int shot = 0; shot < 30; ++shot) {
+        Wait(0.1);
+        TakeScreenshot();
+    }
+    EXPECT_EQ(MadeNow(), before);
+}
+
 TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItShowsThem) {
     // Faded out, switched off, scaled inside a group, shrinking as particles, and in the view of a camera
     // that the panel shows.
