@@ -2,6 +2,7 @@
 
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/language/LanguageController.h"
 
@@ -46,6 +47,9 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
     RefreshImages();
 
     StopTweens();
+    // Its pictures are made beside the frames at the size it comes to rest at, while it pops in.
+    AnimationUpdate(popIn.to);
+    Canvas::PrepareToShow(Owner());
     AnimationUpdate(popIn.from);
     StartTween(popIn, &SkinButton::AnimationUpdate);
 }

@@ -1,6 +1,7 @@
 #include "collections/skins/SkinTypeButton.h"
 
 #include "collections/skins/SkinsMenu.h"
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 
 namespace gridlash {
@@ -36,6 +37,8 @@ void SkinTypeButton::SetActiveState(bool pressed) {
     TagImage->sprite = pressed ? pressedTab : basicTab;
     IconImage->color = pressed ? activeColor : basicColor;
     Owner().SetLocalScale(Vec2(pressed ? openTabScale : 1));
+    // The screen may still be sliding in.
+    Canvas::PrepareToShow(Owner());
 }
 
 }  // namespace gridlash

@@ -3,6 +3,7 @@
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "frame/language/LanguageController.h"
 
 namespace gridlash {
@@ -49,6 +50,9 @@ void UI_CabinetRewardPanelController::Present(SkinData& skin) {
     skinPreviewImage->SetNativeSize();
     BackManager::instance()->RegisterObject(this);
 
+    // What it shows once it has grown is made beside the frames in which it grows.
+    PanelTween(1);
+    Canvas::PrepareToShow(*mainContent);
     PanelTween(0);
     BackgroundColorTween(0);
     StartTween({.time = appearSeconds, .ease = Ease::OutBack}, &UI_CabinetRewardPanelController::PanelTween);

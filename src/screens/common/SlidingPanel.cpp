@@ -20,6 +20,8 @@ void SlidingPanel::Describe(Type<SlidingPanel>& type) {
 }
 
 void SlidingPanel::SetStartingAnimationValues() {
+    // Its pictures are made beside the frames in which it comes in.
+    Canvas::PrepareToShow(Owner());
     ScreenWidth = Require<Canvas>().Size().x;
     FadingTween(0);
     SlidingTween(HiddenX());

@@ -1,6 +1,7 @@
 #include "screens/menu/OptionsPanelController.h"
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/audio/VibrationController.h"
 #include "frame/core/Globals.h"
@@ -72,8 +73,10 @@ void OptionsPanelController::OnCreate() {
 }
 
 void OptionsPanelController::OnStart() {
-    SetStartingAnimationValues();
     SetupMusicAndSoundButtons();
+    // Its pictures are made beside the frames in which it comes in.
+    Canvas::PrepareToShow(Owner());
+    SetStartingAnimationValues();
     AnimateIN();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/picker/UI_LevelSection.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRule.h"
 #include "frame/levels/GameProgress.h"
 
@@ -31,6 +32,8 @@ void UI_LevelSection::setSectionVisuals(GameMode) {
     sectionImage->sprite = worldVisuals.SectionSprite;
     PopulateSection();
     RebuildLayout(Owner());
+    // A section takes its world off the screen, before it is scrolled into view.
+    Canvas::PrepareToShow(Owner());
 }
 
 void UI_LevelSection::PopulateSection() {
