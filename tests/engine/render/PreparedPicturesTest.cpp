@@ -5,9 +5,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Workers.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "support/UiTest.h"
 
 namespace gridlash {
@@ -29,6 +31,7 @@ protected:
     }
 
     static std::size_t MadeNow() { return Sprite::RastersMadeOnDemand(); }
+    static std::size_t LetteredNow() { return Font::LetteringsMadeOnDemand(); }
 
     /// Returns once both workers have finished what they were given before: each takes one of these only
     /// when it is free, and neither lets go until both have it.
@@ -177,6 +180,48 @@ TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItSh
         {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Unseen", "size": 300}]})");
     TakeScreenshot();
     EXPECT_EQ(MadeNow(), before + 1);
+}
+
+TEST_F(PreparedPicturesTest, AHiddenPanelHasItsTextLetteredBesideTheFramesAsItWouldBeThereAndThen) {
+    constexpr std::string_view panel = R"({"use": "Prefabs/UI/Kit/Screen", "children": [
+        {"use": "Prefabs/UI/Kit/Value", "name": "Title", "size": [600, 120], "fontSize": 90, "outline": 8,
+         "text": "Trophies", "color": "#ffffff00"}]})";
+    const auto show = [&] {
+        Object& shown = Spawn(panel);
+        shown.FindDescendant("Title")->Require<Label>().color.a = 1;
+        return std::ref(shown);
+    };
+    Object& hidden = Object::Create("Hidden");
+    hidden.SetActive(false);
+    Canvas::PrepareToShow(Template::Parse(panel).Create({.parent = &hidden}));
+    hidden.Destroy();
+    WaitForTheWorkers();
+
+    const std::size_t before = LetteredNow();
+    Object& prepared = show();
+    const Bitmap lettered = TakeScreenshot();
+    EXPECT_EQ(LetteredNow(), before);
+    prepared.Destroy();
+    Wait(0.1);
+
+    // In the next scene, once other texts have taken the room, the title is lettered when it is shown.
+    Play("scene Empty");
+    const std::vector<std::string> otherTexts{"Stars", "Skins", "Goals", "Cards"};
+    std::string otherLabels;
+    for (const std::string& text : otherTexts) {
+        otherLabels += fmt::format(R"({}{{"use": "Prefabs/UI/Kit/Value", "size": [1000, 500], "fontSize": 300,
+                                      "text": "{}"}})",
+                                   otherLabels.empty() ? "" : ",", text);
+    }
+    Object& others = Show(otherLabels);
+    TakeScreenshot();
+    others.Destroy();
+    Wait(0.1);
+    show();
+    const std::size_t othersLettered = 2 * otherTexts.size();
+    const Bitmap again = TakeScreenshot();
+    EXPECT_TRUE(again.pixels == lettered.pixels);
+    EXPECT_EQ(LetteredNow(), before + othersLettered + 2) << "the title's letters and their outline";
 }
 
 }  // namespace
