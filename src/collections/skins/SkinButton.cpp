@@ -47,9 +47,12 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
     RefreshImages();
 
     StopTweens();
-    // Its pictures are made beside the frames at the size it comes to rest at, while it pops in.
-    AnimationUpdate(popIn.to);
-    Canvas::PrepareToShow(Owner());
+    // Its pictures are made beside the frames: first at the size it pops in at, which the frame waits for
+    // if it must, then at the size it comes to rest at. The nearest stands in for those in between.
+    for (const float scale : {popIn.from, popIn.to}) {
+        AnimationUpdate(scale);
+        Canvas::PrepareToShow(Owner());
+    }
     AnimationUpdate(popIn.from);
     StartTween(popIn, &SkinButton::AnimationUpdate);
 }
