@@ -1,5 +1,8 @@
 #include "collections/skins/SkinButton.h"
 
+#include <array>
+#include <utility>
+
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +58,23 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
     }
     AnimationUpdate(popIn.from);
     StartTween(popIn, &SkinButton::AnimationUpdate);
+}
+
+void SkinButton::PrepareOtherStates() {
+    const Sprite tile = ItemImage->sprite, tag = PriceTag->sprite;
+    const Vec2 scale = Owner().LocalScale();
+    AnimationUpdate(popIn.to);
+    const std::array<std::pair<Sprite, Sprite>, 3> states{{{selectedButtonSprite, tag},
+                                                           {ownedButtonSprite, ownedTagSprite},
+                                                           {equippedButtonSprite, equippedTagSprite}}};
+    for (const auto& [otherTile, otherTag] : states) {
+        ItemImage->sprite = otherTile;
+        PriceTag->sprite = otherTag;
+        Canvas::PrepareToShow(Owner());
+    }
+    ItemImage->sprite = tile;
+    PriceTag->sprite = tag;
+    Owner().SetLocalScale(scale);
 }
 
 void SkinButton::RefreshImages() {
