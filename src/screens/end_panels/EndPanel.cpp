@@ -1,6 +1,7 @@
 #include "screens/end_panels/EndPanel.h"
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "frame/language/TranslatedTexts.h"
 #include "gameplay/player/CharacterRenderer.h"
 #include "gameplay/player/CharacterSkin.h"
 #include "screens/end_panels/EndPanelAnimation.h"
@@ -20,6 +21,8 @@ void EndPanel::PrepareWithPoses(std::initializer_list<const char*> poses) {
             for (const char* pose : poses) figure->RehearseAlso(pose);
         }
     }
+    // Built under a hidden holder, its parts have not come to life and been given their words.
+    FillTranslatedTexts(Owner());
     Owner().Require<EndPanelAnimation>().PrepareToShow();
 }
 
