@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Workers::Start(workers);
-        for (const char* name :
-             {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark"}) {
+        for (const char* name : {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark",
+                                 "Shown", "Spare", "Elsewhere"}) {
             AddAsset(fmt::format("Pictures/Test/{}.svg", name), ring);
         }
     }
@@ -101,6 +101,31 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
     Wait(3);
     crowd(210);
     EXPECT_NE(ring.TextureFor({300, 300}), prepared);
+}
+
+TEST_F(PreparedPicturesTest, NotedPicturesWaitToBePreparedAndThoseNotShownGoWhenForgotten) {
+    const Sprite shown = Sprite::Load("Pictures/Test/Shown");
+    const Sprite spare = Sprite::Load("Pictures/Test/Spare");
+    const Sprite elsewhere = Sprite::Load("Pictures/Test/Elsewhere");
+    PreparedPictures coming, notComing;
+    coming.Note([&] {
+        shown.Prepare({300, 300});
+        spare.Prepare({200, 200});
+    });
+    notComing.Note([&] { elsewhere.Prepare({300, 300}); });
+    coming.Prepare();
+    WaitForTheWorkers();
+
+    const std::size_t before = MadeNow();
+    const Texture prepared = shown.TextureFor({300, 300});
+    EXPECT_EQ(MadeNow(), before);
+    elsewhere.TextureFor({300, 300});
+    EXPECT_EQ(MadeNow(), before + 1) << "what is only noted is not made";
+
+    coming.Forget();
+    EXPECT_EQ(shown.TextureFor({300, 300}), prepared) << "what was shown stays";
+    spare.TextureFor({200, 200});
+    EXPECT_EQ(MadeNow(), before + 2) << "what was not shown is gone";
 }
 
 TEST_F(PreparedPicturesTest, ANewSizeOfAPictureMadeBeforeIsMadeBesideTheFramesWhileTheNearestStandsIn) {
