@@ -1,10 +1,10 @@
 #include "engine/render/Sprite.h"
 
 #include <limits>
-#include <ranges>
 
 #include "engine/core/Resources.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SvgDocument.h"
 
@@ -101,9 +101,6 @@ using RasterKey = std::tuple<const void*, int, int>;
 
 std::size_t rastersMadeOnDemand = 0;
 
-/// Where Sprite::Prepare notes what it is asked for instead, if anywhere.
-PreparedPictures* noting = nullptr;
-
 RasterCache<RasterKey>& Rasters() {
     static RasterCache<RasterKey> rasters(rasterBudgetInScreens);
     return rasters;
@@ -149,33 +146,17 @@ std::size_t Sprite::RastersMadeOnDemand() {
 void Sprite::Prepare(Vec2 shownSize) const {
     if (!Content().drawing) return;
     const RasterKey key = RasterKeyFor(shownSize);
-    if (noting) {
-        noting->pictures.try_emplace(key, *this, shownSize);
+    if (PreparedPictures* noting = PreparedPictures::Noting()) {
+        noting->Add(
+            fmt::format("{}:{}x{}", std::get<0>(key), std::get<1>(key), std::get<2>(key)),
+            [sprite = *this, shownSize] { sprite.Prepare(shownSize); },
+            [key] { Rasters().ForgetUnshown(key); });
         return;
     }
     const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
     // The job holds the drawing, which its own copy of the text keeps apart from the frame.
     Rasters().Prepare(key, Vec2(width, height),
                       [picture = picture, width, height] { return Rasterise(picture, width, height); });
-}
-
-void PreparedPictures::Note(const std::function<void()>& rehearse) {
-    PreparedPictures* const outer = std::exchange(noting, this);
-    try {
-        rehearse();
-    } catch (...) {
-        noting = outer;
-        throw;
-    }
-    noting = outer;
-}
-
-void PreparedPictures::Prepare() const {
-    for (const auto& [sprite, shownSize] : pictures | std::views::values) sprite.Prepare(shownSize);
-}
-
-void PreparedPictures::Forget() const {
-    for (const RasterKey& key : pictures | std::views::keys) Rasters().ForgetUnshown(key);
 }
 
 void Sprite::Read(const Json& json, const ReadContext&) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,27 +84,6 @@ private:
     static Texture Rasterise(const std::shared_ptr<const Picture>& picture, int width, int height);
 
     std::shared_ptr<const Picture> picture;
-};
-
-/// The pictures of what may or may not come, such as one of the ways a level can end. They are noted while
-/// the scene loads, prepared once it is known to come, and let go of once it is known not to, rather than
-/// held while the scene lasts.
-class PreparedPictures {
-public:
-    /// Runs `rehearse`, noting what it asks Sprite::Prepare for instead of preparing it.
-    void Note(const std::function<void()>& rehearse);
-
-    /// Has what was noted prepared.
-    void Prepare() const;
-
-    /// Forgets what was noted, prepared for the scene on the screen and not shown by it.
-    void Forget() const;
-
-private:
-    friend class Sprite;
-
-    /// The sizes that each drawing is shown at, by what they make.
-    std::map<std::tuple<const void*, int, int>, std::pair<Sprite, Vec2>> pictures;
 };
 
 /// The pictures in a folder and below it, looked up by name. Content names one by the folder's path.

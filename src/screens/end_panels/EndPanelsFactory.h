@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "frame/levels/LevelData.h"

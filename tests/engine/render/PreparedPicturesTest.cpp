@@ -6,6 +6,7 @@
 #include "engine/core/Workers.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Font.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -103,29 +104,40 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
     EXPECT_NE(ring.TextureFor({300, 300}), prepared);
 }
 
-TEST_F(PreparedPicturesTest, NotedPicturesWaitToBePreparedAndThoseNotShownGoWhenForgotten) {
+TEST_F(PreparedPicturesTest, NotedPicturesAndTextsWaitToBePreparedAndThoseNotShownGoWhenForgotten) {
     const Sprite shown = Sprite::Load("Pictures/Test/Shown");
     const Sprite spare = Sprite::Load("Pictures/Test/Spare");
     const Sprite elsewhere = Sprite::Load("Pictures/Test/Elsewhere");
+    // Each picture comes with a line of text of its name.
+    const auto prepare = [](const Sprite& picture, float side) {
+        picture.Prepare({side, side});
+        Font::Prepare(picture.Name(), FontWeight::Bold, side / 5, 0);
+    };
+    const auto show = [](const Sprite& picture, float side) {
+        Font::Letter(picture.Name(), FontWeight::Bold, side / 5, 0);
+        return picture.TextureFor({side, side});
+    };
+    const auto made = [] { return MadeNow() + Font::LetteringsMadeOnDemand(); };
     PreparedPictures coming, notComing;
     coming.Note([&] {
-        shown.Prepare({300, 300});
-        spare.Prepare({200, 200});
+        prepare(shown, 300);
+        prepare(spare, 200);
     });
-    notComing.Note([&] { elsewhere.Prepare({300, 300}); });
+    notComing.Note([&] { prepare(elsewhere, 300); });
     coming.Prepare();
     WaitForTheWorkers();
 
-    const std::size_t before = MadeNow();
-    const Texture prepared = shown.TextureFor({300, 300});
-    EXPECT_EQ(MadeNow(), before);
-    elsewhere.TextureFor({300, 300});
-    EXPECT_EQ(MadeNow(), before + 1) << "what is only noted is not made";
+    const std::size_t before = made();
+    const Texture prepared = show(shown, 300);
+    EXPECT_EQ(made(), before);
+    show(elsewhere, 300);
+    EXPECT_EQ(made(), before + 2) << "what is only noted is not made";
 
     coming.Forget();
-    EXPECT_EQ(shown.TextureFor({300, 300}), prepared) << "what was shown stays";
-    spare.TextureFor({200, 200});
-    EXPECT_EQ(MadeNow(), before + 2) << "what was not shown is gone";
+    EXPECT_EQ(show(shown, 300), prepared) << "what was shown stays";
+    EXPECT_EQ(made(), before + 2);
+    show(spare, 200);
+    EXPECT_EQ(made(), before + 4) << "what was not shown is gone";
 }
 
 TEST_F(PreparedPicturesTest, ANewSizeOfAPictureMadeBeforeIsMadeBesideTheFramesWhileTheNearestStandsIn) {
