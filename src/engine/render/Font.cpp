@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Resources.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SdlHandles.h"
 
@@ -204,6 +205,18 @@ Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, 
 
 void Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline) {
     const Shape shape(text, weight, shownPixels, outline);
+    if (PreparedPictures* noting = PreparedPictures::Noting()) {
+        const auto letters = std::tuple(shape.pixels, weight, shape.radiusSteps, Layer::Letters, text);
+        const auto outlined = std::tuple(shape.pixels, weight, shape.radiusSteps, Layer::Outline, text);
+        noting->Add(
+            fmt::format("{}:{}:{}:{}", shape.pixels, static_cast<int>(weight), shape.radiusSteps, text),
+            [=] { Prepare(text, weight, shownPixels, outline); },
+            [letters, outlined] {
+                Rasters().ForgetUnshown(letters);
+                Rasters().ForgetUnshown(outlined);
+            });
+        return;
+    }
     const Vec2 area(
         Width(text, weight) * static_cast<float>(shape.pixels) + 2.0f * static_cast<float>(shape.origin.x),
         shape.height);

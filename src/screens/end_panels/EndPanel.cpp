@@ -15,11 +15,11 @@ void EndPanel::Describe(Type<EndPanel>& type) {
     type.State("requestedAdWatch", &EndPanel::requestedAdWatch);
 }
 
-void EndPanel::PrepareWithPoses(std::initializer_list<const char*> poses) {
+void EndPanel::PrepareToShow(std::initializer_list<const char*> poses, const std::vector<Object*>& leftOff) {
+    for (Object* part : leftOff) part->SetParent(Owner().Parent(), false);
     if (const auto* view = Scene::Find<CharacterRenderer>()) {
-        if (auto* figure = view->Owner().GetInChildren<SkeletonAnimation>()) {
-            for (const char* pose : poses) figure->RehearseAlso(pose);
-        }
+        if (auto* figure = view->Owner().GetInChildren<SkeletonAnimation>())
+            figure->SetRehearsedAnimations({poses.begin(), poses.end()});
     }
     // Built under a hidden holder, its parts have not come to life and been given their words.
     FillTranslatedTexts(Owner());
@@ -43,11 +43,12 @@ void EndPanel::OfferAdvert() {
     if (AdsController::instance()->InterstitialAdLoaded()) WatchAd->SetActive(true);
 }
 
-void EndPanel::StartRewardAdvert() {
+bool EndPanel::StartRewardAdvert() {
     AdsController& ads = *AdsController::instance();
-    if (!ads.InterstitialAdLoaded()) return;
+    if (!ads.InterstitialAdLoaded()) return false;
     ads.ShowInterstitialAd();
     requestedAdWatch = true;
+    return true;
 }
 
 void EndPanel::OnRewaredAdWatched() {

@@ -6,6 +6,7 @@
 #include "engine/core/Workers.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Font.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,8 +25,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Workers::Start(workers);
-        for (const char* name :
-             {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark"}) {
+        for (const char* name : {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark",
+                                 "Shown", "Spare", "Elsewhere"}) {
             AddAsset(fmt::format("Pictures/Test/{}.svg", name), ring);
         }
     }
@@ -101,6 +102,42 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
     Wait(3);
     crowd(210);
     EXPECT_NE(ring.TextureFor({300, 300}), prepared);
+}
+
+TEST_F(PreparedPicturesTest, NotedPicturesAndTextsWaitToBePreparedAndThoseNotShownGoWhenForgotten) {
+    const Sprite shown = Sprite::Load("Pictures/Test/Shown");
+    const Sprite spare = Sprite::Load("Pictures/Test/Spare");
+    const Sprite elsewhere = Sprite::Load("Pictures/Test/Elsewhere");
+    // Each picture comes with a line of text of its name.
+    const auto prepare = [](const Sprite& picture, float side) {
+        picture.Prepare({side, side});
+        Font::Prepare(picture.Name(), FontWeight::Bold, side / 5, 0);
+    };
+    const auto show = [](const Sprite& picture, float side) {
+        Font::Letter(picture.Name(), FontWeight::Bold, side / 5, 0);
+        return picture.TextureFor({side, side});
+    };
+    const auto made = [] { return MadeNow() + Font::LetteringsMadeOnDemand(); };
+    PreparedPictures coming, notComing;
+    coming.Note([&] {
+        prepare(shown, 300);
+        prepare(spare, 200);
+    });
+    notComing.Note([&] { prepare(elsewhere, 300); });
+    coming.Prepare();
+    WaitForTheWorkers();
+
+    const std::size_t before = made();
+    const Texture prepared = show(shown, 300);
+    EXPECT_EQ(made(), before);
+    show(elsewhere, 300);
+    EXPECT_EQ(made(), before + 2) << "what is only noted is not made";
+
+    coming.Forget();
+    EXPECT_EQ(show(shown, 300), prepared) << "what was shown stays";
+    EXPECT_EQ(made(), before + 2);
+    show(spare, 200);
+    EXPECT_EQ(made(), before + 4) << "what was not shown is gone";
 }
 
 TEST_F(PreparedPicturesTest, ANewSizeOfAPictureMadeBeforeIsMadeBesideTheFramesWhileTheNearestStandsIn) {
