@@ -175,7 +175,9 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotSent) {
         DrawFrame(device);
         EXPECT_EQ(device.screenBatches == 1, test.hides) << test.cover;
         EXPECT_EQ(device.targetsBegun, test.hides ? 0 : 1) << test.cover << ": the portrait under it";
-        if (test.hides) EXPECT_EQ(ColorAt({3, 3}), "#2040ff") << test.cover;
+        if (test.hides) {
+            EXPECT_EQ(ColorAt({3, 3}), "#2040ff") << test.cover;
+        }
     }
 }
 
