@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -54,7 +56,7 @@ public:
             pixelCount += area;
         }
         Entry& found = entry->second;
-        if (found.making.valid()) found.texture = std::exchange(found.making, {}).get();
+        if (found.making.valid()) TakeOver(found);
         NoteShown(found);
         return found.texture;
     }
@@ -97,10 +99,22 @@ public:
     }
 
 private:
+    /// Run once, by whoever comes first.
+    struct Job {
+        explicit Job(std::function<Texture()> make) : task(std::move(make)) {}
+        void Run() {
+            if (!begun.exchange(true)) task();
+        }
+        std::packaged_task<Texture()> task;
+        std::atomic<bool> begun = false;
+    };
+
     struct Entry {
         Texture texture;
         /// Valid while the workers make the texture.
         std::shared_future<Texture> making;
+        /// The job that makes it, for the frame that needs it before a worker has begun it.
+        std::shared_ptr<Job> job;
         /// In pixels; known before the texture is made.
         double area = 0;
         std::uint64_t lastFrame = 0;
@@ -121,10 +135,19 @@ private:
         entry.shownInScene = true;
     }
 
+    /// Makes the texture here if no worker has begun it, or waits for the one that has: a frame never
+    /// waits for the jobs queued before it.
+    static void TakeOver(Entry& entry) {
+        entry.job->Run();
+        entry.texture = std::exchange(entry.making, {}).get();
+        entry.job.reset();
+    }
+
     static bool IsReady(Entry& entry) {
         if (!entry.making.valid()) return true;
         if (entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         entry.texture = std::exchange(entry.making, {}).get();
+        entry.job.reset();
         return true;
     }
 
@@ -135,11 +158,14 @@ private:
         auto entry = entries.find(key);
         if (entry == entries.end()) {
             Trim();
-            auto task = std::make_shared<std::packaged_task<Texture()>>(std::move(make));
-            entry = entries.emplace(key, Entry{.making = task->get_future().share(), .area = AreaOf(pixels)})
+            auto job = std::make_shared<Job>(std::move(make));
+            entry = entries
+                        .emplace(key, Entry{.making = job->task.get_future().share(),
+                                            .job = job,
+                                            .area = AreaOf(pixels)})
                         .first;
             pixelCount += AreaOf(pixels);
-            Workers::Run([task] { (*task)(); });
+            Workers::Run([job] { job->Run(); });
         }
         Entry& found = entry->second;
         found.lastFrame = std::max(found.lastFrame, Time::FrameCount());

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -75,6 +76,47 @@ TEST_F(PreparedPicturesTest, APreparedPictureIsWaitedForAndLooksLikeOneMadeThere
     EXPECT_EQ(MadeNow(), before + 1);
     EXPECT_EQ(prepared.Size(), madeHere.Size());
     EXPECT_TRUE(prepared.Pixels().pixels == madeHere.Pixels().pixels);
+}
+
+TEST_F(PreparedPicturesTest, AFrameMakesAPreparedPictureThatNoWorkerHasBegunRatherThanWaitForTheQueue) {
+    // Both workers are held, with the picture queued behind them.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int held = 0;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    for (int worker = 0; worker < workers; ++worker) {
+        Workers::Run([gate] {
+            std::unique_lock lock(gate->mutex);
+            ++gate->held;
+            gate->changed.notify_all();
+            // Should the frame wait for the queue after all, the test ends rather than hangs.
+            gate->changed.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open; });
+            --gate->held;
+        });
+    }
+    {
+        std::unique_lock lock(gate->mutex);
+        gate->changed.wait(lock, [&] { return gate->held == workers; });
+    }
+    const Sprite ring = Sprite::Load("Pictures/Test/Ring");
+    ring.Prepare({300, 300});
+
+    const Texture made = ring.TextureFor({300, 300});
+    bool stillHeld = false;
+    {
+        const std::scoped_lock lock(gate->mutex);
+        stillHeld = gate->held == workers;
+        gate->open = true;
+    }
+    gate->changed.notify_all();
+    EXPECT_TRUE(stillHeld) << "the frame waited for the workers";
+    EXPECT_TRUE(made.Pixels().pixels ==
+                Sprite::Load("Pictures/Test/Twin").TextureFor({300, 300}).Pixels().pixels);
+    WaitForTheWorkers();
+    EXPECT_EQ(ring.TextureFor({300, 300}), made) << "and the worker, coming to it, left it alone";
 }
 
 TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChanges) {
