@@ -93,6 +93,11 @@ public:
                               static_cast<int>(vertices.size()), nullptr, 0, 0);
     }
 
+    bool IsOpaque(const Texture& texture) override {
+        Uploaded(texture);
+        return static_cast<SdlUpload&>(*texture.Data()->upload).opaque;
+    }
+
     void Present() override { SDL_RenderPresent(renderer.get()); }
 
 private:
@@ -138,6 +143,8 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override {
         memory.DrawTriangles(vertices, texture, clip);
     }
+
+    bool IsOpaque(const Texture& texture) override { return memory.IsOpaque(texture); }
 
     void Present() override {
         const Bitmap& pixels = memory.ScreenPixels();

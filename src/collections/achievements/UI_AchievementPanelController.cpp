@@ -4,8 +4,10 @@
 
 #include "collections/achievements/AchievementsManager.h"
 #include "collections/achievements/UI_AchievementElementController.h"
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
+#include "frame/language/TranslatedTexts.h"
 
 namespace gridlash {
 
@@ -88,11 +90,23 @@ void UI_AchievementPanelController::OnDisable() {
 void UI_AchievementPanelController::Initialize() {
     FillAchievementsTab();
     ShowTally();
+    PrepareTheOtherTab();
 
     SetStartingAnimationValues();
     FadeShadow(entrySeconds, 0, true);
     SlideTopPanel(topBarEntrySeconds, 0, true);
     SlideSections(entrySeconds, 0, true);
+}
+
+void UI_AchievementPanelController::PrepareTheOtherTab() {
+    // The hint comes to life with the other tab; the panel's own preparation then takes its words too.
+    FillTranslatedTexts(*NoCabinetsHint);
+    // The tabs' labels change size.
+    ShowTabLabel(*TabItem_0, !IsOn(Tabs::Achievements));
+    ShowTabLabel(*TabItem_1, !IsOn(Tabs::Cabinets));
+    for (const Handle<Label>& tab : {TabItem_0, TabItem_1}) Canvas::PrepareToShow(tab->Owner());
+    ShowTabLabel(*TabItem_0, IsOn(Tabs::Achievements));
+    ShowTabLabel(*TabItem_1, IsOn(Tabs::Cabinets));
 }
 
 void UI_AchievementPanelController::ShowTally() {

@@ -39,6 +39,7 @@ private:
     bool IsOn(Tabs tab) const { return currentTabIndex == static_cast<int>(tab); }
     void ShowTally();
     void ShowTabLabel(Label& label, bool active) const;
+    void PrepareTheOtherTab();
     void FillAchievementsTab();
     void FillCabinetsTab();
     void SortDefinitions();

@@ -1,5 +1,8 @@
 #include "collections/skins/SkinButton.h"
 
+#include <array>
+#include <utility>
+
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "engine/ui/Canvas.h"
@@ -47,11 +50,31 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
     RefreshImages();
 
     StopTweens();
-    // Its pictures are made beside the frames at the size it comes to rest at, while it pops in.
-    AnimationUpdate(popIn.to);
-    Canvas::PrepareToShow(Owner());
+    // Its pictures are made beside the frames: first at the size it pops in at, which the frame waits for
+    // if it must, then at the size it comes to rest at. The nearest stands in for those in between.
+    for (const float scale : {popIn.from, popIn.to}) {
+        AnimationUpdate(scale);
+        Canvas::PrepareToShow(Owner());
+    }
     AnimationUpdate(popIn.from);
     StartTween(popIn, &SkinButton::AnimationUpdate);
+}
+
+void SkinButton::PrepareOtherStates() {
+    const Sprite tile = ItemImage->sprite, tag = PriceTag->sprite;
+    const Vec2 scale = Owner().LocalScale();
+    AnimationUpdate(popIn.to);
+    const std::array<std::pair<Sprite, Sprite>, 3> states{{{selectedButtonSprite, tag},
+                                                           {ownedButtonSprite, ownedTagSprite},
+                                                           {equippedButtonSprite, equippedTagSprite}}};
+    for (const auto& [otherTile, otherTag] : states) {
+        ItemImage->sprite = otherTile;
+        PriceTag->sprite = otherTag;
+        Canvas::PrepareToShow(Owner());
+    }
+    ItemImage->sprite = tile;
+    PriceTag->sprite = tag;
+    Owner().SetLocalScale(scale);
 }
 
 void SkinButton::RefreshImages() {

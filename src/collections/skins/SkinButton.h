@@ -16,6 +16,9 @@ public:
 
     /// Shows that skin and pops in.
     void Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin);
+    /// Has the pictures of its other states prepared: chosen, owned and worn. Tiles are alike, so one
+    /// tile's preparation serves them all.
+    void PrepareOtherStates();
     const SkinData& GetSkinData() const { return *skinData; }
     void RefreshImages();
 

@@ -126,6 +126,7 @@ void SkinsMenu::ActivateButtonSetsForType(SkinPartType type) {
     std::vector<SkinData*> skins = skinsPartDictionary[type];
     std::ranges::stable_sort(skins, {}, &SkinData::price);
     for (SkinData* skin : skins) ShowTile(*skin);
+    if (buttonsPoolPosition > 0) skinButtons.front()->PrepareOtherStates();
     achievementLabel->SetActive(std::ranges::any_of(skins, &SkinData::isAchievementReward));
     UndoTryOn();
 }

@@ -50,9 +50,9 @@ void UI_CabinetRewardPanelController::Present(SkinData& skin) {
     skinPreviewImage->SetNativeSize();
     BackManager::instance()->RegisterObject(this);
 
-    // What it shows once it has grown is made beside the frames in which it grows.
-    PanelTween(1);
-    Canvas::PrepareToShow(*mainContent);
+    // What it shows as it grows, and swings past its size, is made beside the frames in which it grows.
+    constexpr float smallestWorthIt = 0.1f, furthestSwing = 1.1f;
+    Canvas::PrepareToShowScaled(*mainContent, smallestWorthIt, furthestSwing);
     PanelTween(0);
     BackgroundColorTween(0);
     StartTween({.time = appearSeconds, .ease = Ease::OutBack}, &UI_CabinetRewardPanelController::PanelTween);

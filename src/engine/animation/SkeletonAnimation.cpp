@@ -141,9 +141,9 @@ const Sprite& SkeletonAnimation::Picture(std::size_t slot, const std::string& at
     return picture;
 }
 
-void SkeletonAnimation::RehearseAlso(const std::string& animationName) {
-    skeleton.data->GetAnimation(animationName);
-    if (std::ranges::find(rehearsed, animationName) == rehearsed.end()) rehearsed.push_back(animationName);
+void SkeletonAnimation::SetRehearsedAnimations(std::vector<std::string> animationNames) {
+    for (const std::string& name : animationNames) skeleton.data->GetAnimation(name);
+    rehearsed = std::move(animationNames);
 }
 
 void SkeletonAnimation::Draw(Painter& painter) const {

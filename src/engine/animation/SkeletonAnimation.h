@@ -39,9 +39,9 @@ public:
     /// From the bone's coordinates to those of this object.
     Affine BoneTransform(std::string_view bone) const;
 
-    /// A rehearsal (Painter::Rehearses) goes through that animation too, so that what it will show is
-    /// prepared. An unknown name is a ContentError.
-    void RehearseAlso(const std::string& animationName);
+    /// A rehearsal (Painter::Rehearses) goes through these animations too, in place of those set before, so
+    /// that what they will show is prepared. An unknown name is a ContentError.
+    void SetRehearsedAnimations(std::vector<std::string> animationNames);
 
     /// The name of the playing animation, and the event that it has reached.
     Signal<const std::string&, const ClipEvent&> Event;

@@ -1,8 +1,11 @@
 #include "engine/render/Font.h"
 
+#include <mutex>
+
 #include <SDL_ttf.h>
 
 #include "engine/core/Resources.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SdlHandles.h"
 
@@ -35,13 +38,28 @@ fs::path FindFile(FontWeight weight) {
     throw ContentError("the font {} is not installed (package fonts-league-spartan)", name);
 }
 
-TTF_Font* Open(FontWeight weight, int pixels) {
-    static const bool started = TTF_Init() == 0;
-    static std::map<FontWeight, fs::path> files;
-    static std::map<std::pair<FontWeight, int>, std::unique_ptr<TTF_Font, Releaser<TTF_CloseFont>>> fonts;
+/// The library opens and closes typefaces one at a time. The lock outlives every thread's fonts, whatever
+/// the order in which they end.
+std::mutex& Opening() {
+    static auto* const opening = new std::mutex;
+    return *opening;
+}
 
+void Close(TTF_Font* font) {
+    const std::lock_guard lock(Opening());
+    TTF_CloseFont(font);
+}
+
+/// Each thread draws with fonts of its own: the library lets threads share its typefaces, not a font.
+TTF_Font* Open(FontWeight weight, int pixels) {
+    thread_local std::map<std::pair<FontWeight, int>, std::unique_ptr<TTF_Font, Releaser<Close>>> fonts;
     auto& font = fonts[{weight, pixels}];
     if (font) return font.get();
+
+    const std::lock_guard lock(Opening());
+    static const bool started = TTF_Init() == 0;
+    // A worker finds the file known: the game thread measured the text first.
+    static std::map<FontWeight, fs::path> files;
     if (!files.contains(weight)) files.emplace(weight, FindFile(weight));
     if (started) font.reset(TTF_OpenFont(files[weight].c_str(), pixels));
     if (!font) throw ContentError("{}: {}", files[weight].string(), TTF_GetError());
@@ -130,33 +148,91 @@ float Width(const std::string& text, FontWeight weight) {
     return widths[{weight, text}] = static_cast<float>(pixels) / measuringPixels;
 }
 
-Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
-    enum class Layer { Letters, Outline };
+namespace {
+
+/// How a text is lettered at a size: its key in the cache, and the margins that its outline needs.
+struct Shape {
+    Shape(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+        const float roomFor = longestLinePixels / std::max(1.0f, Width(text, weight)) / 2;
+        pixels = std::min(RasterLength(std::min(shownPixels, roomFor)), largestPixels);
+        const auto size = static_cast<float>(pixels);
+        constexpr float stepsPerPixel = 4;
+        radiusSteps = static_cast<int>(std::lround(Clamp01(outline) * size * stepsPerPixel));
+        radius = static_cast<float>(radiusSteps) / stepsPerPixel;
+        const int margin = static_cast<int>(std::ceil(radius)) + 2;
+        origin = glm::ivec2(margin, margin + static_cast<int>(headroom * size));
+        height = origin.y + static_cast<int>(footroom * size) + margin;
+    }
+
+    int pixels;
+    int radiusSteps;
+    float radius;
+    glm::ivec2 origin;
+    int height;
+};
+
+enum class Layer { Letters, Outline };
+
+std::size_t letteringsMadeOnDemand = 0;
+
+RasterCache<std::tuple<int, FontWeight, int, Layer, std::string>>& Rasters() {
     static RasterCache<std::tuple<int, FontWeight, int, Layer, std::string>> rasters(
         letteringBudgetInScreens);
+    return rasters;
+}
 
-    const float roomFor = longestLinePixels / std::max(1.0f, Width(text, weight)) / 2;
-    const int pixels = std::min(RasterLength(std::min(shownPixels, roomFor)), largestPixels);
-    const auto size = static_cast<float>(pixels);
-    constexpr float stepsPerPixel = 4;
-    const int radiusSteps = static_cast<int>(std::lround(Clamp01(outline) * size * stepsPerPixel));
-    const float radius = static_cast<float>(radiusSteps) / stepsPerPixel;
-    const int margin = static_cast<int>(std::ceil(radius)) + 2;
-    const glm::ivec2 origin(margin, margin + static_cast<int>(headroom * size));
-    const int height = origin.y + static_cast<int>(footroom * size) + margin;
+}  // namespace
 
+Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+    const Shape shape(text, weight, shownPixels, outline);
     Lettering lettering;
-    lettering.letters = rasters.Get({pixels, weight, radiusSteps, Layer::Letters, text}, [&] {
-        return Texture(DrawLetters(Open(weight, pixels), text, origin, height));
+    lettering.letters = Rasters().Get({shape.pixels, weight, shape.radiusSteps, Layer::Letters, text}, [&] {
+        ++letteringsMadeOnDemand;
+        return Texture(DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height));
     });
-    if (radiusSteps > 0) {
-        lettering.outline = rasters.Get({pixels, weight, radiusSteps, Layer::Outline, text}, [&] {
-            return Texture(DrawOutline(lettering.letters.Pixels(), radius));
-        });
+    if (shape.radiusSteps > 0) {
+        lettering.outline =
+            Rasters().Get({shape.pixels, weight, shape.radiusSteps, Layer::Outline, text}, [&] {
+                ++letteringsMadeOnDemand;
+                return Texture(DrawOutline(lettering.letters.Pixels(), shape.radius));
+            });
     }
-    const Vec2 corner(-origin.x, origin.y - height);
+    const auto size = static_cast<float>(shape.pixels);
+    const Vec2 corner(-shape.origin.x, shape.origin.y - shape.height);
     lettering.rect = {corner / size, (corner + lettering.letters.Size()) / size};
     return lettering;
+}
+
+void Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+    const Shape shape(text, weight, shownPixels, outline);
+    if (PreparedPictures* noting = PreparedPictures::Noting()) {
+        const auto letters = std::tuple(shape.pixels, weight, shape.radiusSteps, Layer::Letters, text);
+        const auto outlined = std::tuple(shape.pixels, weight, shape.radiusSteps, Layer::Outline, text);
+        noting->Add(
+            fmt::format("{}:{}:{}:{}", shape.pixels, static_cast<int>(weight), shape.radiusSteps, text),
+            [=] { Prepare(text, weight, shownPixels, outline); },
+            [letters, outlined] {
+                Rasters().ForgetUnshown(letters);
+                Rasters().ForgetUnshown(outlined);
+            });
+        return;
+    }
+    const Vec2 area(
+        Width(text, weight) * static_cast<float>(shape.pixels) + 2.0f * static_cast<float>(shape.origin.x),
+        shape.height);
+    // The letters are drawn again for their outline rather than waited for, which keeps the jobs apart.
+    const auto draw = [text, weight, shape] {
+        return DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height);
+    };
+    Rasters().Prepare({shape.pixels, weight, shape.radiusSteps, Layer::Letters, text}, area,
+                      [draw] { return Texture(draw()); });
+    if (shape.radiusSteps == 0) return;
+    Rasters().Prepare({shape.pixels, weight, shape.radiusSteps, Layer::Outline, text}, area,
+                      [draw, radius = shape.radius] { return Texture(DrawOutline(draw(), radius)); });
+}
+
+std::size_t LetteringsMadeOnDemand() {
+    return letteringsMadeOnDemand;
 }
 
 }  // namespace gridlash::Font

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/render/TextLayout.h"
@@ -24,5 +25,11 @@ struct Lettering {
 
 /// The text as it is best drawn at a size of `shownPixels`.
 Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline);
+
+/// Has Letter's textures for the text made on a worker thread, and kept while the scene lasts.
+void Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline);
+
+/// How many textures Letter has had to make there and then, not having them prepared.
+std::size_t LetteringsMadeOnDemand();
 
 }  // namespace gridlash::Font

@@ -58,6 +58,9 @@ public:
 
     /// True for one that shows nothing but learns what would be drawn; see Painter::Rehearses.
     virtual bool OnlyRehearses() const { return false; }
+
+    /// Whether every pixel of the texture hides what lies below it; false where the device cannot tell.
+    virtual bool IsOpaque(const Texture&) { return false; }
 };
 
 }  // namespace gridlash

@@ -152,8 +152,7 @@ void Painter::TilePolygon(std::span<const Vec2> outline, const Sprite& tile, Vec
 }
 
 void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color outlineColor) {
-    // Lines of text are quick to make, and cannot be made beside the frame.
-    if (color.a <= 0 || rehearsing) return;
+    if (!Shows(color)) return;
     const float outline = outlineColor.a > 0 ? layout.Style().outline * layout.Shrink() : 0;
     const float pixelScale = std::max(PixelScale().x, PixelScale().y);
 
@@ -162,6 +161,10 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color
         const Vec2 origin = corner + run.origin;
         const Vec2 margin(run.size + outline);
         if (!IsVisible({origin - margin, origin + Vec2(run.width, 0) + margin})) continue;
+        if (rehearsing) {
+            Font::Prepare(run.text, layout.Style().weight, run.size * pixelScale, outline / run.size);
+            continue;
+        }
         auto lettering =
             Font::Letter(run.text, layout.Style().weight, run.size * pixelScale, outline / run.size);
         lettering.rect = {origin + lettering.rect.min * run.size, origin + lettering.rect.max * run.size};

@@ -48,13 +48,14 @@ public:
         if (entry == entries.end()) {
             // Room is made first, which keeps the peak low; the budget may be exceeded by this one.
             Trim();
-            entry = entries.emplace(key, Entry{make()}).first;
-            pixelCount += AreaOf(entry->second.texture.Size());
+            Texture made = make();
+            const double area = AreaOf(made.Size());
+            entry = entries.emplace(key, Entry{.texture = std::move(made), .area = area}).first;
+            pixelCount += area;
         }
         Entry& found = entry->second;
         if (found.making.valid()) found.texture = std::exchange(found.making, {}).get();
-        found.lastFrame = Time::FrameCount();
-        found.scene = sceneCount;
+        NoteShown(found);
         return found.texture;
     }
 
@@ -79,10 +80,20 @@ public:
         if (standIn == entries.end()) return Get(key, make);
 
         Texture shown = standIn->second.texture;
-        standIn->second.lastFrame = Time::FrameCount();
-        standIn->second.scene = sceneCount;
+        NoteShown(standIn->second);
         MakeElsewhere(key, pixels, std::move(makeThere));
         return shown;
+    }
+
+    /// Forgets the texture, when it was prepared for the scene on the screen and that scene has not shown
+    /// it: what it was prepared for will not come. One that the workers are still making goes unused.
+    void ForgetUnshown(const Key& key) {
+        const auto entry = entries.find(key);
+        if (entry == entries.end() || !entry->second.prepared || entry->second.scene != sceneCount ||
+            entry->second.shownInScene)
+            return;
+        pixelCount -= entry->second.area;
+        entries.erase(entry);
     }
 
 private:
@@ -90,15 +101,25 @@ private:
         Texture texture;
         /// Valid while the workers make the texture.
         std::shared_future<Texture> making;
+        /// In pixels; known before the texture is made.
+        double area = 0;
         std::uint64_t lastFrame = 0;
         /// The scene that last showed it, or that it was prepared for.
         std::uint64_t scene = 0;
         bool prepared = false;
+        /// Whether `scene` has shown it.
+        bool shownInScene = false;
     };
 
     static constexpr std::uint64_t framesKept = 120;
 
     static double AreaOf(Vec2 size) { return static_cast<double>(size.x) * size.y; }
+
+    void NoteShown(Entry& entry) const {
+        entry.lastFrame = Time::FrameCount();
+        entry.scene = sceneCount;
+        entry.shownInScene = true;
+    }
 
     static bool IsReady(Entry& entry) {
         if (!entry.making.valid()) return true;
@@ -115,13 +136,15 @@ private:
         if (entry == entries.end()) {
             Trim();
             auto task = std::make_shared<std::packaged_task<Texture()>>(std::move(make));
-            entry = entries.emplace(key, Entry{{}, task->get_future().share()}).first;
+            entry = entries.emplace(key, Entry{.making = task->get_future().share(), .area = AreaOf(pixels)})
+                        .first;
             pixelCount += AreaOf(pixels);
             Workers::Run([task] { (*task)(); });
         }
-        entry->second.lastFrame = std::max(entry->second.lastFrame, Time::FrameCount());
-        entry->second.scene = sceneCount;
-        return &entry->second;
+        Entry& found = entry->second;
+        found.lastFrame = std::max(found.lastFrame, Time::FrameCount());
+        if (std::exchange(found.scene, sceneCount) != sceneCount) found.shownInScene = false;
+        return &found;
     }
 
     /// Of the ready entries from `first` to `last`, the smallest that is at least `pixels` wide, or else
@@ -159,7 +182,7 @@ private:
                     oldest = entry;
             }
             if (oldest == entries.end()) return;
-            pixelCount -= AreaOf(oldest->second.texture.Size());
+            pixelCount -= oldest->second.area;
             entries.erase(oldest);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SvgDocument.h"
 
@@ -145,6 +146,13 @@ std::size_t Sprite::RastersMadeOnDemand() {
 void Sprite::Prepare(Vec2 shownSize) const {
     if (!Content().drawing) return;
     const RasterKey key = RasterKeyFor(shownSize);
+    if (PreparedPictures* noting = PreparedPictures::Noting()) {
+        noting->Add(
+            fmt::format("{}:{}x{}", std::get<0>(key), std::get<1>(key), std::get<2>(key)),
+            [sprite = *this, shownSize] { sprite.Prepare(shownSize); },
+            [key] { Rasters().ForgetUnshown(key); });
+        return;
+    }
     const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
     // The job holds the drawing, which its own copy of the text keeps apart from the frame.
     Rasters().Prepare(key, Vec2(width, height),

@@ -66,7 +66,8 @@ public:
     Texture TextureFor(Vec2 shownSize) const;
 
     /// Has the workers make what TextureFor will give for that size, when they are running, so that the
-    /// frame that first shows it need not; it is then kept while the scene on the screen lasts.
+    /// frame that first shows it need not; it is then kept while the scene on the screen lasts. While a
+    /// PreparedPictures notes, it is noted there instead.
     void Prepare(Vec2 shownSize) const;
 
     /// How many drawings TextureFor has had to rasterise there and then, not having them prepared.

@@ -115,11 +115,12 @@ void Canvas::PrepareToShow(Object& object) {
 }
 
 void Canvas::PrepareToShowScaled(Object& object, float smallest, float largest) {
-    // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed.
+    // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed. What
+    // grows shows its small sizes first, and they are made first.
     const float finerStep = std::sqrt(std::sqrt(2.0f));
     const Vec2 own = object.LocalScale();
-    for (float scale = largest; scale >= smallest / finerStep; scale /= finerStep) {
-        object.SetLocalScale(own * std::max(scale, smallest));
+    for (float scale = smallest; scale <= largest * finerStep; scale *= finerStep) {
+        object.SetLocalScale(own * std::min(scale, largest));
         PrepareToShow(object);
     }
     object.SetLocalScale(own);

@@ -34,7 +34,7 @@ public:
     static void PrepareToShow(Object& object);
 
     /// Likewise at the scales that `object` passes through on the way from `smallest` to `largest` times its
-    /// own, as it grows in or lands; then its own scale is put back.
+    /// own, as it grows in or lands, the smallest first; then its own scale is put back.
     static void PrepareToShowScaled(Object& object, float smallest, float largest);
 
 private:

@@ -167,6 +167,7 @@ void GameController::SetUpScreen() {
 void GameController::OnStart() {
     // Not before now: the loading overlay hides itself once this scene has been created.
     if (isGameExiting) return LoadingCanvasController::LoadScene("MainMenu");
+    PrepareForTheLastShot();
     StartRoutine(Introduce());
 }
 

@@ -68,6 +68,8 @@ private:
     Template FindTutorial() const;
 
     void OnPlayerShoot(Object& firedObject);
+    /// Has the panel of running out of shots prepared once the shot in hand is the last.
+    void PrepareForTheLastShot();
     void OnEnemySpawned(EnemyController& enemy);
     void OnEnemyDie(EnemyController& enemy);
     void OnBallHitTarget(BallTarget& gate);

@@ -47,6 +47,12 @@ void CreateWinPanel(EndPanelsFactory& factory, int stars, int moneyGain) {
 void GameController::OnPlayerShoot(Object& /*firedObject*/) {
     GameRoomUI().Bullets().UseBullet();
     if (BulletsLeft() <= 0) GameActions::OnInputEnableChanged.Rise(false);
+    PrepareForTheLastShot();
+}
+
+void GameController::PrepareForTheLastShot() {
+    // Running out of shots opens its panel in the frame that the last one goes.
+    if (BulletsLeft() == 1) endPanelsFactory->PrepareLosePanel(LoseType::NoAmmo);
 }
 
 void GameController::OnEnemySpawned(EnemyController& enemy) {
@@ -80,6 +86,7 @@ Routine GameController::WinGameByGoal() {
 Routine GameController::ShowWinPanel() {
     const int initialStars = GameProgress::instance()->AcquiredStarsCount();
     const int stars = std::clamp(BulletsLeft(), 1, maxLevelStars);
+    endPanelsFactory->PrepareWinPanel(stars);
     // Paid and recorded in one frame, so the profile and the progress are saved together.
     const int moneyGain = PayForWin(stars);
     RecordCompletion(stars);
@@ -139,6 +146,7 @@ void GameController::OnHostageDie() {
     if (!BeginEnding()) return;
     GameActions::OnLevelUnfinished();
     AudioController::instance()->Play("snd_death_hostage");
+    endPanelsFactory->PrepareLosePanel(LoseType::HostageDead);
     StartRoutine(WaitForActionOnHostageDie());
 }
 

@@ -1,6 +1,7 @@
 #include "screens/end_panels/EndPanel.h"
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "frame/language/TranslatedTexts.h"
 #include "gameplay/player/CharacterRenderer.h"
 #include "gameplay/player/CharacterSkin.h"
 #include "screens/end_panels/EndPanelAnimation.h"
@@ -14,12 +15,14 @@ void EndPanel::Describe(Type<EndPanel>& type) {
     type.State("requestedAdWatch", &EndPanel::requestedAdWatch);
 }
 
-void EndPanel::PrepareWithPoses(std::initializer_list<const char*> poses) {
+void EndPanel::PrepareToShow(std::initializer_list<const char*> poses, const std::vector<Object*>& leftOff) {
+    for (Object* part : leftOff) part->SetParent(Owner().Parent(), false);
     if (const auto* view = Scene::Find<CharacterRenderer>()) {
-        if (auto* figure = view->Owner().GetInChildren<SkeletonAnimation>()) {
-            for (const char* pose : poses) figure->RehearseAlso(pose);
-        }
+        if (auto* figure = view->Owner().GetInChildren<SkeletonAnimation>())
+            figure->SetRehearsedAnimations({poses.begin(), poses.end()});
     }
+    // Built under a hidden holder, its parts have not come to life and been given their words.
+    FillTranslatedTexts(Owner());
     Owner().Require<EndPanelAnimation>().PrepareToShow();
 }
 
@@ -40,11 +43,12 @@ void EndPanel::OfferAdvert() {
     if (AdsController::instance()->InterstitialAdLoaded()) WatchAd->SetActive(true);
 }
 
-void EndPanel::StartRewardAdvert() {
+bool EndPanel::StartRewardAdvert() {
     AdsController& ads = *AdsController::instance();
-    if (!ads.InterstitialAdLoaded()) return;
+    if (!ads.InterstitialAdLoaded()) return false;
     ads.ShowInterstitialAd();
     requestedAdWatch = true;
+    return true;
 }
 
 void EndPanel::OnRewaredAdWatched() {

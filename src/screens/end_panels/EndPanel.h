@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace gridlash {
@@ -11,16 +13,16 @@ class EndPanel : public Component {
 public:
     static void Describe(Type<EndPanel>& type);
 
-    /// On a panel that is built but hidden: has what it may show prepared at the sizes it will show it.
-    virtual void PrepareToShow() = 0;
-
 protected:
-    /// The character in these poses included.
-    void PrepareWithPoses(std::initializer_list<const char*> poses);
+    /// On a panel that is built but hidden below a holder: has what it will show prepared at the sizes it
+    /// shows them, the character in these poses included. The parts left off are those that this ending of
+    /// the level does not show; they are moved out to the holder.
+    void PrepareToShow(std::initializer_list<const char*> poses, const std::vector<Object*>& leftOff);
 
     /// Shows the `WatchAd` button if there is an advert to watch.
     void OfferAdvert();
-    void StartRewardAdvert();
+    /// False when there is no advert to show.
+    bool StartRewardAdvert();
     /// Called once the advert that this panel started has closed.
     virtual void GrantReward() = 0;
 

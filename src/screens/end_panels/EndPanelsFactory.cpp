@@ -1,6 +1,5 @@
 #include "screens/end_panels/EndPanelsFactory.h"
 
-#include "screens/end_panels/EndPanel.h"
 #include "screens/end_panels/UI_LosePanel.h"
 #include "screens/end_panels/UI_WinPanel.h"
 
@@ -13,14 +12,48 @@ void EndPanelsFactory::Describe(Type<EndPanelsFactory>& type) {
 }
 
 void EndPanelsFactory::OnStart() {
-    // While the level opens, rather than in the frame that ends it. Each panel is built below a hidden
-    // object, where none of its parts comes to life, so that its pictures can be prepared.
+    RehearseEndings();
+}
+
+void EndPanelsFactory::RehearseEndings() {
+    if (std::exchange(rehearsed, true)) return;
+    // Each panel is built below a hidden object, where none of its parts comes to life.
     Object& hidden = Object::Create("(end panels, hidden)");
     hidden.SetActive(false);
-    for (const Template* panel : {&losePanelNoAmmo, &losePanelHostageDead, &winPanel}) {
-        if (*panel) panel->Create({.parent = &hidden}).Require<EndPanel>().PrepareToShow();
+    for (const LoseType type : {LoseType::NoAmmo, LoseType::HostageDead}) {
+        if (const Template panel = GetLosePanel(type)) {
+            losses.at(static_cast<int>(type)).Note([&] {
+                panel.Create({.parent = &hidden}).Require<UI_LosePanel>().PrepareToShow(type);
+            });
+        }
+    }
+    for (int stars = 1; winPanel && stars <= maxLevelStars; ++stars) {
+        wins.at(stars - 1).Note(
+            [&] { winPanel.Create({.parent = &hidden}).Require<UI_WinPanel>().PrepareToShow(stars); });
     }
     hidden.Destroy();
+}
+
+void EndPanelsFactory::PrepareWinPanel(int stars) {
+    RehearseEndings();
+    PrepareOnly(wins.at(stars - 1));
+}
+
+void EndPanelsFactory::PrepareLosePanel(LoseType type) {
+    RehearseEndings();
+    PrepareOnly(losses.at(static_cast<int>(type)));
+}
+
+void EndPanelsFactory::PrepareOnly(const PreparedPictures& ending) {
+    // First, as the endings share pictures.
+    const auto forgetOthers = [&](const auto& endings) {
+        for (const PreparedPictures& other : endings) {
+            if (&other != &ending) other.Forget();
+        }
+    };
+    forgetOthers(losses);
+    forgetOthers(wins);
+    ending.Prepare();
 }
 
 UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/,

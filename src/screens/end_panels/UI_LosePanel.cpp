@@ -35,22 +35,25 @@ void UI_LosePanel::Describe(Type<UI_LosePanel>& type) {
     type.Operation("TazePlayer", &UI_LosePanel::TazePlayer);
 }
 
-void UI_LosePanel::PrepareToShow() {
-    PrepareWithPoses({losePose, idlePose});
+void UI_LosePanel::PrepareToShow(EndPanelsFactory::LoseType loseType) {
+    std::vector<Object*> leftOff;
+    for (const auto& [part, shown] : PartsShownBy(loseType)) {
+        if (!shown) leftOff.push_back(part);
+    }
+    EndPanel::PrepareToShow({losePose, idlePose}, leftOff);
+}
+
+std::vector<std::pair<Object*, bool>> UI_LosePanel::PartsShownBy(EndPanelsFactory::LoseType loseType) const {
+    // The player is struck by the cloud for running out of shots, and the referee stands in for a hostage.
+    const bool noAmmo = loseType == EndPanelsFactory::LoseType::NoAmmo;
+    return {{&*NoAmoOutcome, noAmmo},  {&*PlayerRawImage, noAmmo},  {&CloudAnimator->Owner(), noAmmo},
+            {&*RainParticles, noAmmo}, {&*HostageOutcome, !noAmmo}, {&*JudgeImage, !noAmmo}};
 }
 
 void UI_LosePanel::Initialize(EndPanelsFactory::LoseType loseType) {
     type = loseType;
     OfferAdvert();
-    if (type == EndPanelsFactory::LoseType::NoAmmo) {
-        NoAmoOutcome->SetActive(true);
-        PlayerRawImage->SetActive(true);
-    } else {
-        HostageOutcome->SetActive(true);
-        JudgeImage->SetActive(true);
-        CloudAnimator->Owner().SetActive(false);
-        RainParticles->SetActive(false);
-    }
+    for (const auto& [part, shown] : PartsShownBy(type)) part->SetActive(shown);
     PanelAnimator->SetValuesAndAnimate();
     SetPose(idlePose);
 }

@@ -15,7 +15,8 @@ public:
     static void Describe(Type<UI_LosePanel>& type);
 
     void Initialize(EndPanelsFactory::LoseType loseType);
-    void PrepareToShow() override;
+    /// On a panel that is built but hidden: what a loss of that type shows. See EndPanel::PrepareToShow.
+    void PrepareToShow(EndPanelsFactory::LoseType loseType);
 
     void restartButtonPressed();
     void skipButtonPressed();
@@ -25,6 +26,8 @@ public:
 
 private:
     void GrantReward() override;
+    /// What only some losses show, and whether a loss of that type does.
+    std::vector<std::pair<Object*, bool>> PartsShownBy(EndPanelsFactory::LoseType loseType) const;
 
     Handle<UI_LosePanelAnimation> PanelAnimator;
     EndPanelsFactory::LoseType type = EndPanelsFactory::LoseType::NoAmmo;

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/language/LanguageController.h"
 #include "frame/levels/LevelData.h"
+#include "screens/end_panels/EndPanelsFactory.h"
 #include "screens/end_panels/GameEndPermissions.h"
 #include "screens/end_panels/UI_WinPanelAnimation.h"
 
@@ -39,22 +39,32 @@ void UI_WinPanel::Describe(Type<UI_WinPanel>& type) {
     type.Operation("RequestThreeStars", &UI_WinPanel::RequestThreeStars);
 }
 
-void UI_WinPanel::PrepareToShow() {
-    PrepareWithPoses({winPose, perfectWinPose});
-    for (const Sprite& picture : {Panel1Star, Panel2Star, Panel3Star}) {
-        WinPanelImage->sprite = picture;
-        Canvas::PrepareToShow(WinPanelImage->Owner());
+void UI_WinPanel::PrepareToShow(int stars) {
+    std::vector<Object*> leftOff = PanelAnimator->PartsLeftOffBy(stars);
+    for (const auto& [part, shown] : PartsShownBy(stars)) {
+        if (!shown) leftOff.push_back(part);
     }
+    WinPanelImage->sprite = PictureOf(stars);
+    EndPanel::PrepareToShow({stars == maxLevelStars ? perfectWinPose : winPose}, leftOff);
+}
+
+const Sprite& UI_WinPanel::PictureOf(int stars) const {
+    return *std::array{&Panel1Star, &Panel2Star, &Panel3Star}.at(stars - 1);
+}
+
+std::vector<std::pair<Object*, bool>> UI_WinPanel::PartsShownBy(int stars) const {
+    const bool perfect = stars == maxLevelStars;
+    return {{&*Star1Outcome, stars == 1},  {&*Star2Outcome, stars == 2},  {&*Star3Outcome, stars == 3},
+            {&*WeakVuvuzelas, stars == 1}, {&*GoodVuvuzelas, stars != 1}, {&*BigContinue, perfect},
+            {&*UpperButtons, !perfect}};
 }
 
 void UI_WinPanel::Initialize(int stars, int moneyGain) {
     const bool perfect = stars == maxLevelStars;
     SetPose(perfect ? perfectWinPose : winPose);
 
-    WinPanelImage->sprite = std::array{Panel1Star, Panel2Star, Panel3Star}.at(stars - 1);
-    std::array{Star1Outcome, Star2Outcome, Star3Outcome}.at(stars - 1)->SetActive(true);
-    (stars == 1 ? WeakVuvuzelas : GoodVuvuzelas)->SetActive(true);
-    (perfect ? BigContinue : UpperButtons)->SetActive(true);
+    WinPanelImage->sprite = PictureOf(stars);
+    for (const auto& [part, shown] : PartsShownBy(stars)) part->SetActive(shown);
     if (!perfect) OfferAdvert();
 
     PanelAnimator->SetValuesAndAnimate(stars);
@@ -71,6 +81,12 @@ void UI_WinPanel::RestartButtonPressed() {
     AudioController::instance()->Play("snd_button");
     GameEndPermissions::RequestAd(true);
     GameActions::OnRestartLevel.Rise();
+}
+
+void UI_WinPanel::RequestThreeStars() {
+    // The panel that the advert earns opens as soon as it closes.
+    auto* factory = Scene::Find<EndPanelsFactory>();
+    if (StartRewardAdvert() && factory) factory->PrepareWinPanel(maxLevelStars);
 }
 
 void UI_WinPanel::GrantReward() {

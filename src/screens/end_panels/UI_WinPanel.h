@@ -18,13 +18,17 @@ public:
 
     void NextButtonPressed();
     void RestartButtonPressed();
-    void RequestThreeStars() { StartRewardAdvert(); }
+    void RequestThreeStars();
 
-    /// The picture of each star count too.
-    void PrepareToShow() override;
+    /// On a panel that is built but hidden: what a win with that many stars shows. See
+    /// EndPanel::PrepareToShow.
+    void PrepareToShow(int stars);
 
 private:
     void GrantReward() override;
+    const Sprite& PictureOf(int stars) const;
+    /// What only some wins show, and whether a win with that many stars does.
+    std::vector<std::pair<Object*, bool>> PartsShownBy(int stars) const;
 
     Handle<UI_WinPanelAnimation> PanelAnimator;
     Handle<Label> CoinsAmount;

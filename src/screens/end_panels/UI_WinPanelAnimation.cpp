@@ -1,6 +1,7 @@
 #include "screens/end_panels/UI_WinPanelAnimation.h"
 
 #include <array>
+#include <ranges>
 
 #include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
@@ -48,11 +49,24 @@ void UI_WinPanelAnimation::SetValuesAndAnimate(int stars) {
 void UI_WinPanelAnimation::PrepareToShow() {
     EndPanelAnimation::PrepareToShow();
     constexpr float entrySize = 2;
-    for (const Handle<CanvasGroup>& star : Stars) {
+    for (const Handle<CanvasGroup>& star : Stars | std::views::take(starsCount)) {
         Canvas::PrepareToShowScaled(star->Owner(), 1, entrySize);
         // The burst that each star gives as it lands.
         Canvas::PrepareToShow(starExplosionParticles.Create({&star->Owner()}));
     }
+}
+
+std::vector<Object*> UI_WinPanelAnimation::PartsLeftOffBy(int stars) {
+    starsCount = stars;
+    std::vector<Object*> leftOff;
+    for (int count = 1; count <= static_cast<int>(StripesWheels.size()); ++count) {
+        if (count != stars) leftOff.push_back(&StripesWheels.at(count - 1)->Owner());
+    }
+    // The stars that a win does not bring never come in.
+    for (const Handle<CanvasGroup>& star : Stars | std::views::drop(stars)) leftOff.push_back(&star->Owner());
+    if (stars != 2) leftOff.push_back(&*confettiStar2);
+    if (stars != 3) leftOff.push_back(&*confettiStar3);
+    return leftOff;
 }
 
 void UI_WinPanelAnimation::SlidingTween(float progress) {

@@ -17,6 +17,8 @@ public:
 
     /// The stars too, which shrink in from double size.
     void PrepareToShow() override;
+    /// What a win with that many stars does not show. PrepareToShow then prepares the stars it brings alone.
+    std::vector<Object*> PartsLeftOffBy(int stars);
 
 private:
     void SlidingTween(float progress) override;

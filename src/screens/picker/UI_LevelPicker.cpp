@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRule.h"
 #include "frame/audio/AudioController.h"
 #include "frame/levels/GameModeDataManager.h"
@@ -115,6 +116,8 @@ void UI_LevelPicker::ShowMoreLevelsPanel() {
     if (!moreLevelsPanel) moreLevelsPanel = &MoreLvlsSoon.Create({.parent = &UI_LevelsVerticalLine->Owner()});
     moreLevelsPanel->SetActive(true);
     moreLevelsPanel->SetAsLastSibling();
+    // It comes below the last world, before it is scrolled into view.
+    Canvas::PrepareToShow(*moreLevelsPanel);
 }
 
 void UI_LevelPicker::Reload() {

@@ -1,3 +1,7 @@
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -114,6 +118,67 @@ TEST_F(DrawingTest, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
     EXPECT_EQ(framesDrawingIt([&] { view.SetActive(false); }), 0);
     view.SetActive(true);
     EXPECT_EQ(ColorAt({3, 3}), "#ff0000");
+}
+
+TEST_F(DrawingTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotSent) {
+    struct CountingDevice : MemoryDevice {
+        void Begin(const Texture& target, Pixel background) override {
+            drawsTarget = static_cast<bool>(target);
+            targetsBegun += drawsTarget ? 1 : 0;
+            MemoryDevice::Begin(target, background);
+        }
+        void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override {
+            if (!drawsTarget) ++screenBatches;
+            MemoryDevice::DrawTriangles(vertices, texture, clip);
+        }
+        bool drawsTarget = false;
+        int targetsBegun = 0;
+        int screenBatches = 0;
+    };
+    Spawn(R"({"components": {"Camera": {
+        "orthographicSize": 1, "cullingMask": ["CharacterView"], "backgroundColor": "#00000000",
+        "targetTexture": {"name": "Portrait", "size": [32, 32]}}},
+        "children": [{"use": "Square", "layer": "CharacterView", "color": "#ff0000"}]})");
+    Spawn(R"({"use": "Square", "at": [-3, -3], "size": 2, "color": "#00ff00"})");
+    Spawn(R"({"use": "Square", "at": [3, 3], "size": 4})").Require<SpriteRenderer>().sprite =
+        Sprite(FromJson<RenderTexture>("Portrait"));
+    auto& cover = Spawn(R"({"use": "Square", "size": 10, "color": "#2040ff", "sortingOrder": 5})")
+                      .Require<SpriteRenderer>();
+
+    struct Case {
+        const char* cover;
+        std::function<void()> make;
+        bool hides;
+    };
+    const std::vector<Case> cases{{"whole", [] {}, true},
+                                  {"in tiles", [&] { cover.drawMode = DrawMode::Tiled; }, true},
+                                  {"see-through", [&] { cover.color.a = 0.99f; }, false},
+                                  {"a pixel short",
+                                   [&] {
+                                       cover.Owner().SetPosition({0.1f, 0});
+                                   },
+                                   false},
+                                  {"turned",
+                                   [&] {
+                                       cover.Owner().SetRotation(1);
+                                       cover.size = Vec2(12);
+                                   },
+                                   false}};
+    for (const Case& test : cases) {
+        cover.drawMode = DrawMode::Simple;
+        cover.color.a = 1;
+        cover.size = Vec2(10);
+        cover.Owner().SetPosition({0, 0});
+        cover.Owner().SetRotation(0);
+        test.make();
+        CountingDevice device;
+        DrawFrame(device);
+        EXPECT_EQ(device.screenBatches == 1, test.hides) << test.cover;
+        EXPECT_EQ(device.targetsBegun, test.hides ? 0 : 1) << test.cover << ": the portrait under it";
+        if (test.hides) {
+            EXPECT_EQ(ColorAt({3, 3}), "#2040ff") << test.cover;
+        }
+    }
 }
 
 TEST_F(DrawingTest, ParticlesFlyLikeThrownThingsAndStayBehindTheirEmitter) {

@@ -5,9 +5,12 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Workers.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/Font.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "support/UiTest.h"
 
 namespace gridlash {
@@ -22,13 +25,14 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Workers::Start(workers);
-        for (const char* name :
-             {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark"}) {
+        for (const char* name : {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark",
+                                 "Shown", "Spare", "Elsewhere"}) {
             AddAsset(fmt::format("Pictures/Test/{}.svg", name), ring);
         }
     }
 
     static std::size_t MadeNow() { return Sprite::RastersMadeOnDemand(); }
+    static std::size_t LetteredNow() { return Font::LetteringsMadeOnDemand(); }
 
     /// Returns once both workers have finished what they were given before: each takes one of these only
     /// when it is free, and neither lets go until both have it.
@@ -98,6 +102,42 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
     Wait(3);
     crowd(210);
     EXPECT_NE(ring.TextureFor({300, 300}), prepared);
+}
+
+TEST_F(PreparedPicturesTest, NotedPicturesAndTextsWaitToBePreparedAndThoseNotShownGoWhenForgotten) {
+    const Sprite shown = Sprite::Load("Pictures/Test/Shown");
+    const Sprite spare = Sprite::Load("Pictures/Test/Spare");
+    const Sprite elsewhere = Sprite::Load("Pictures/Test/Elsewhere");
+    // Each picture comes with a line of text of its name.
+    const auto prepare = [](const Sprite& picture, float side) {
+        picture.Prepare({side, side});
+        Font::Prepare(picture.Name(), FontWeight::Bold, side / 5, 0);
+    };
+    const auto show = [](const Sprite& picture, float side) {
+        Font::Letter(picture.Name(), FontWeight::Bold, side / 5, 0);
+        return picture.TextureFor({side, side});
+    };
+    const auto made = [] { return MadeNow() + Font::LetteringsMadeOnDemand(); };
+    PreparedPictures coming, notComing;
+    coming.Note([&] {
+        prepare(shown, 300);
+        prepare(spare, 200);
+    });
+    notComing.Note([&] { prepare(elsewhere, 300); });
+    coming.Prepare();
+    WaitForTheWorkers();
+
+    const std::size_t before = made();
+    const Texture prepared = show(shown, 300);
+    EXPECT_EQ(made(), before);
+    show(elsewhere, 300);
+    EXPECT_EQ(made(), before + 2) << "what is only noted is not made";
+
+    coming.Forget();
+    EXPECT_EQ(show(shown, 300), prepared) << "what was shown stays";
+    EXPECT_EQ(made(), before + 2);
+    show(spare, 200);
+    EXPECT_EQ(made(), before + 4) << "what was not shown is gone";
 }
 
 TEST_F(PreparedPicturesTest, ANewSizeOfAPictureMadeBeforeIsMadeBesideTheFramesWhileTheNearestStandsIn) {
@@ -177,6 +217,48 @@ TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItSh
         {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Unseen", "size": 300}]})");
     TakeScreenshot();
     EXPECT_EQ(MadeNow(), before + 1);
+}
+
+TEST_F(PreparedPicturesTest, AHiddenPanelHasItsTextLetteredBesideTheFramesAsItWouldBeThereAndThen) {
+    constexpr std::string_view panel = R"({"use": "Prefabs/UI/Kit/Screen", "children": [
+        {"use": "Prefabs/UI/Kit/Value", "name": "Title", "size": [600, 120], "fontSize": 90, "outline": 8,
+         "text": "Trophies", "color": "#ffffff00"}]})";
+    const auto show = [&] {
+        Object& shown = Spawn(panel);
+        shown.FindDescendant("Title")->Require<Label>().color.a = 1;
+        return std::ref(shown);
+    };
+    Object& hidden = Object::Create("Hidden");
+    hidden.SetActive(false);
+    Canvas::PrepareToShow(Template::Parse(panel).Create({.parent = &hidden}));
+    hidden.Destroy();
+    WaitForTheWorkers();
+
+    const std::size_t before = LetteredNow();
+    Object& prepared = show();
+    const Bitmap lettered = TakeScreenshot();
+    EXPECT_EQ(LetteredNow(), before);
+    prepared.Destroy();
+    Wait(0.1);
+
+    // In the next scene, once other texts have taken the room, the title is lettered when it is shown.
+    Play("scene Empty");
+    const std::vector<std::string> otherTexts{"Stars", "Skins", "Goals", "Cards"};
+    std::string otherLabels;
+    for (const std::string& text : otherTexts) {
+        otherLabels += fmt::format(R"({}{{"use": "Prefabs/UI/Kit/Value", "size": [1000, 500], "fontSize": 300,
+                                      "text": "{}"}})",
+                                   otherLabels.empty() ? "" : ",", text);
+    }
+    Object& others = Show(otherLabels);
+    TakeScreenshot();
+    others.Destroy();
+    Wait(0.1);
+    show();
+    const std::size_t othersLettered = 2 * otherTexts.size();
+    const Bitmap again = TakeScreenshot();
+    EXPECT_TRUE(again.pixels == lettered.pixels);
+    EXPECT_EQ(LetteredNow(), before + othersLettered + 2) << "the title's letters and their outline";
 }
 
 }  // namespace

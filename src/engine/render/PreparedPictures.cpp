@@ -1,0 +1,40 @@
+#include "engine/render/PreparedPictures.h"
+
+#include <ranges>
+#include <utility>
+
+namespace gridlash {
+namespace {
+
+PreparedPictures* noting = nullptr;
+
+}  // namespace
+
+void PreparedPictures::Note(const std::function<void()>& rehearse) {
+    PreparedPictures* const outer = std::exchange(noting, this);
+    try {
+        rehearse();
+    } catch (...) {
+        noting = outer;
+        throw;
+    }
+    noting = outer;
+}
+
+void PreparedPictures::Prepare() const {
+    for (const Job& job : jobs | std::views::values) job.prepare();
+}
+
+void PreparedPictures::Forget() const {
+    for (const Job& job : jobs | std::views::values) job.forget();
+}
+
+PreparedPictures* PreparedPictures::Noting() {
+    return noting;
+}
+
+void PreparedPictures::Add(std::string key, std::function<void()> prepare, std::function<void()> forget) {
+    jobs.try_emplace(std::move(key), Job{std::move(prepare), std::move(forget)});
+}
+
+}  // namespace gridlash
