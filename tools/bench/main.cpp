@@ -67,7 +67,7 @@ FramesInAWindow        the game as gridlash runs it: its own loop in a real wind
   taking turns to go first. Each span of the game begins where the script acts or where the end panel's
   sound is first opened; the levels are reached through Play and the picker, outside the spans, and the
   end panels are held for as long as the benchmark waits for their buttons to settle.
-  Over nine runs at each size on this build, on a machine that other work kept 5 to 15 of its 15 cores
+  Over nine runs at each size, on a machine that other work kept 5 to 15 of its 15 cores
   busy, the medians of each screen's median agreed within 20 % on eight screens at 540x960 (not level
   +20 %, purchase -25 %, achievements -22 %, cabinets -30 %: the last three come last, where the load
   often rose during one side) and on six at 1080x1920 (options, win_panel, lose_panel, purchase,
