@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <optional>
 
@@ -23,9 +24,17 @@ using Seconds = std::chrono::duration<double>;
 constexpr double defaultLimit = 10;
 constexpr int framesOfAiming = 10;
 
+/// The processor time of the calling thread, in milliseconds.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 /// The game as `gridlash` runs it, in a window on the real clock, with a finger that follows a plan. Each
 /// frame's work, from its first look at the events to its sleep, goes to standard output with the name of
-/// the screen that it showed: "menu 4.210".
+/// the screen that it showed, and then the game thread's processor time in it: "menu 4.210 2.905". The
+/// processor time tells a frame that waited for a busy machine from one that had more to do.
 class PacedPlay {
 public:
     explicit PacedPlay(const Options& options) : game(options) {
@@ -38,13 +47,16 @@ public:
     void Frame() {
         game.SleepUntilDue();
         const auto start = Clock::now();
+        const double startOnThread = ThreadMilliseconds();
         const bool going = game.RunDueFrame();
         const double milliseconds = MillisecondsSince(start);
+        const double onThread = ThreadMilliseconds() - startOnThread;
         if (!going) throw ScriptError("the game ended");
         // A scene is switched behind a still overlay: that frame and the first of the new scene are left out.
         const bool switching = switchedScene || justSwitched;
         justSwitched = std::exchange(switchedScene, false);
-        if (!switching && !screen.empty()) std::printf("%s %.3f\n", screen.c_str(), milliseconds);
+        if (!switching && !screen.empty())
+            std::printf("%s %.3f %.3f\n", screen.c_str(), milliseconds, onThread);
     }
 
     void Wait(double seconds) {
@@ -259,7 +271,9 @@ std::optional<Frames> FramesAt(Vec2 size) {
     if (!output) return std::nullopt;
     Frames frames;
     char screen[64];
-    for (double milliseconds = 0; std::fscanf(output, "%63s %lf", screen, &milliseconds) == 2;)
+    double milliseconds = 0;
+    double onThread = 0;
+    while (std::fscanf(output, "%63s %lf %lf", screen, &milliseconds, &onThread) == 3)
         frames[screen].push_back(milliseconds);
     if (pclose(output) != 0) return std::nullopt;
     return frames;
