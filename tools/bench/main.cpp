@@ -67,20 +67,14 @@ FramesInAWindow        the game as gridlash runs it: its own loop in a real wind
   taking turns to go first. Each span of the game begins where the script acts or where the end panel's
   sound is first opened; the levels are reached through Play and the picker, outside the spans, and the
   end panels are held for as long as the benchmark waits for their buttons to settle.
-  Over nine runs at each size, on a machine that other work kept 5 to 15 of its 15 cores
-  busy, the medians of each screen's median agreed within 20 % on eight screens at 540x960 (not level
-  +20 %, purchase -25 %, achievements -22 %, cabinets -30 %: the last three come last, where the load
-  often rose during one side) and on six at 1080x1920 (options, win_panel, lose_panel, purchase,
-  achievements and cabinets read 22 to 34 % high, the benchmark's side having more often been the busier);
-  the p99s within 20 % on eight screens at 540x960 and four at 1080x1920, the largest differences +64 %
-  (skins at 1080x1920) and -37 % (cabinets at 540x960). The game thread's processor time a frame, the
-  median of three runs, agreed within 20 % on every screen but purchase (-26 % at 540x960, +43 % at
-  1080x1920, opposite ways). A frame's wall-clock work is two to six times its processor time: the game
-  thread waits for the software renderer's threads, which share the machine, so the two sides agree as
-  closely as the load on them does. In the one run at each size whose two sides saw the same load on
-  average (6.5 busy cores at 540x960, 10.5 at 1080x1920), every median agreed within 26 % at 540x960
-  (eight within 10 %) and within 24 % at 1080x1920. Run it more than once, on as quiet a machine as can
-  be had.
+  Over two runs at each size on a quiet machine (fewer than 3 of its 15 cores busy beside it), the
+  medians of each screen's median agreed within 17 % at both sizes but for the lottery at 540x960, which
+  the benchmark reads 27 % low: the game took twice the processor time a frame in that span. The
+  p99s agreed within 20 % at both sizes but for the menu at 540x960 (-23 %). The benchmark reads a little
+  low on nearly every screen, by 5 to 15 %. A frame's wall-clock work is two to six times its processor
+  time, as the game thread waits for the software renderer's threads, which share the machine: on a busy
+  machine the two sides differ as much as the load on them does, by 20 to 60 %. Run it more than once,
+  on as quiet a machine as can be had.
 StartUpAndMemory       a probe process against a bare SDL window of the same size (needs a display)
   bare_window_ms, first_picture_ms, main_menu_ms, all_worlds_ms   time from start to each milestone
   *_MiB                                    peak resident memory by then
