@@ -19,9 +19,10 @@ DesktopGame::DesktopGame(const Options& options)
     // The limit lies above the 64 KiB that a software graphics driver takes and frees in every frame.
     constexpr int largeBlockBytes = 72 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
-    // Each frame takes and frees a few MiB in small blocks. The heap keeps that much at its top, rather than
-    // giving it back and having its pages faulted in again in the next frame; a new scene gives it back.
-    constexpr int keptAtTopBytes = 8 * 1024 * 1024;
+    // Each frame takes and frees some MiB in small blocks, the software graphics driver over ten on a busy
+    // screen. The heap keeps that much at its top, rather than giving it back and having its pages faulted in
+    // again in the next frame; a new scene gives it back.
+    constexpr int keptAtTopBytes = 64 * 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, keptAtTopBytes);
     Scene::ActiveSceneChanged.Add({this, [](const std::string&) { malloc_trim(0); }});
     // Pictures are prepared beside the frame. The software graphics driver keeps threads of its own busy.
