@@ -56,7 +56,7 @@ public:
             pixelCount += area;
         }
         Entry& found = entry->second;
-        if (found.making.valid()) TakeOver(found);
+        if (found.making) TakeOver(found);
         NoteShown(found);
         return found.texture;
     }
@@ -101,20 +101,21 @@ public:
 private:
     /// Run once, by whoever comes first.
     struct Job {
-        explicit Job(std::function<Texture()> make) : task(std::move(make)) {}
+        explicit Job(std::function<Texture()> make) : task(std::move(make)), made(task.get_future()) {}
         void Run() {
             if (!begun.exchange(true)) task();
         }
+        bool IsDone() const { return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
         std::packaged_task<Texture()> task;
+        std::future<Texture> made;
         std::atomic<bool> begun = false;
     };
 
     struct Entry {
         Texture texture;
-        /// Valid while the workers make the texture.
-        std::shared_future<Texture> making;
-        /// The job that makes it, for the frame that needs it before a worker has begun it.
-        std::shared_ptr<Job> job;
+        /// While the workers make the texture: the job, which the frame that needs it before a worker has
+        /// begun it runs itself.
+        std::shared_ptr<Job> making;
         /// In pixels; known before the texture is made.
         double area = 0;
         std::uint64_t lastFrame = 0;
@@ -138,16 +139,14 @@ private:
     /// Makes the texture here if no worker has begun it, or waits for the one that has: a frame never
     /// waits for the jobs queued before it.
     static void TakeOver(Entry& entry) {
-        entry.job->Run();
-        entry.texture = std::exchange(entry.making, {}).get();
-        entry.job.reset();
+        entry.making->Run();
+        entry.texture = std::exchange(entry.making, {})->made.get();
     }
 
     static bool IsReady(Entry& entry) {
-        if (!entry.making.valid()) return true;
-        if (entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        entry.texture = std::exchange(entry.making, {}).get();
-        entry.job.reset();
+        if (!entry.making) return true;
+        if (!entry.making->IsDone()) return false;
+        entry.texture = std::exchange(entry.making, {})->made.get();
         return true;
     }
 
@@ -159,11 +158,7 @@ private:
         if (entry == entries.end()) {
             Trim();
             auto job = std::make_shared<Job>(std::move(make));
-            entry = entries
-                        .emplace(key, Entry{.making = job->task.get_future().share(),
-                                            .job = job,
-                                            .area = AreaOf(pixels)})
-                        .first;
+            entry = entries.emplace(key, Entry{.making = job, .area = AreaOf(pixels)}).first;
             pixelCount += AreaOf(pixels);
             Workers::Run([job] { job->Run(); });
         }
@@ -192,7 +187,7 @@ private:
     }
 
     bool IsKept(const Entry& entry) const {
-        if (entry.making.valid()) return true;
+        if (entry.making) return true;
         if (entry.scene != sceneCount) return false;
         return entry.prepared || entry.lastFrame + framesKept >= Time::FrameCount();
     }
