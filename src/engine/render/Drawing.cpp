@@ -136,7 +136,15 @@ private:
             batch.clip.bottom < screen.y)
             return false;
         const auto drawn = std::span(vertices).subspan(batch.first, batch.count);
-        if (!std::ranges::all_of(drawn, [](const Vertex& vertex) { return vertex.color.a == 255; }))
+        if (drawn.empty()) return false;
+        // Most batches fail here, in one pass, before their shape is looked at.
+        Rect bounds{drawn.front().position, drawn.front().position};
+        for (const Vertex& vertex : drawn) {
+            if (vertex.color.a != 255) return false;
+            bounds.min = glm::min(bounds.min, vertex.position);
+            bounds.max = glm::max(bounds.max, vertex.position);
+        }
+        if (bounds.min.x > 0 || bounds.min.y > 0 || bounds.max.x < screen.x || bounds.max.y < screen.y)
             return false;
         std::vector<Rect> cells;
         if (!AsCells(drawn, cells) || !Covers(cells, {Vec2(0), screen})) return false;
