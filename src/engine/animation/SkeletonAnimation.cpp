@@ -148,12 +148,16 @@ void SkeletonAnimation::SetRehearsedAnimations(std::vector<std::string> animatio
 
 void SkeletonAnimation::Draw(Painter& painter) const {
     const Moment now = Now();
-    DrawPose(painter, now);
-    if (!painter.Rehearses()) {
-        PrepareTheRestOf(now.animation, painter.GetTransform());
+    if (painter.Rehearses()) {
+        DrawPose(painter, now);
+        for (const std::string& name : rehearsed) RehearseWhole(skeleton.data->GetAnimation(name), painter);
         return;
     }
-    for (const std::string& name : rehearsed) RehearseWhole(skeleton.data->GetAnimation(name), painter);
+    const std::vector<Affine> pose = Pose(painter.GetTransform(), now);
+    DrawLook(painter, pose, shown.Choose(LookAt(now), [&](const Look& wanted, const Look& before) {
+        return IsReadyToDraw(painter, pose, wanted, before, *skeleton.data);
+    }));
+    PrepareTheRestOf(now.animation, painter.GetTransform());
 }
 
 void SkeletonAnimation::RehearseWhole(const SkeletonData::Animation& played, Painter& painter) const {
@@ -176,20 +180,50 @@ void SkeletonAnimation::PrepareTheRestOf(const SkeletonData::Animation* playing,
     RehearseWhole(*playing, painter);
 }
 
-void SkeletonAnimation::DrawPose(Painter& painter, const Moment& moment) const {
-    const SkeletonData& data = *skeleton.data;
+std::vector<Affine> SkeletonAnimation::Pose(const Affine& toPixels, const Moment& moment) const {
     std::vector<Affine> pose;
-    for (const SkeletonData::Bone& bone : data.bones) {
-        const Affine& parent = bone.parent ? pose[*bone.parent] : painter.GetTransform();
+    for (const SkeletonData::Bone& bone : skeleton.data->bones) {
+        const Affine& parent = bone.parent ? pose[*bone.parent] : toPixels;
         pose.push_back(parent * LocalTransform(pose.size(), moment));
     }
+    return pose;
+}
 
+SkeletonAnimation::Look SkeletonAnimation::LookAt(const Moment& moment) const {
+    Look look{.color = color};
+    for (std::size_t slot = 0; slot < skeleton.slots.size(); ++slot) {
+        look.parts.push_back({Picture(slot, std::string(Shown(slot, moment))), skeleton.slots[slot].tint});
+    }
+    return look;
+}
+
+bool SkeletonAnimation::IsReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
+                                      const Look& shown, const SkeletonData& data) {
+    if (wanted.parts.size() != shown.parts.size()) return true;
     const Painter::Scope scope(painter);
-    for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {
-        const Sprite& picture = Picture(slot, std::string(Shown(slot, moment)));
-        if (!picture) continue;
+    bool ready = true;
+    for (std::size_t slot = 0; slot < wanted.parts.size(); ++slot) {
+        const Sprite& picture = wanted.parts[slot].picture;
+        if (picture == shown.parts[slot].picture) continue;
         painter.SetTransform(pose[data.slots[slot].bone]);
-        painter.DrawSprite(picture, picture.WorldRect(), {.color = skeleton.slots[slot].tint});
+        // Every one is asked for, so that the workers make them side by side.
+        ready = painter.IsReadyToDraw(picture, picture.WorldRect()) && ready;
+    }
+    return ready;
+}
+
+void SkeletonAnimation::DrawPose(Painter& painter, const Moment& moment) const {
+    DrawLook(painter, Pose(painter.GetTransform(), moment), LookAt(moment));
+}
+
+void SkeletonAnimation::DrawLook(Painter& painter, const std::vector<Affine>& pose, const Look& look) const {
+    const Painter::Scope scope(painter);
+    painter.Tint(look.color);
+    for (std::size_t slot = 0; slot < look.parts.size(); ++slot) {
+        const auto& [picture, tint] = look.parts[slot];
+        if (!picture) continue;
+        painter.SetTransform(pose[skeleton.data->slots[slot].bone]);
+        painter.DrawSprite(picture, picture.WorldRect(), {.color = tint});
     }
 }
 

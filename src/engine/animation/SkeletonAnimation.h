@@ -7,6 +7,7 @@
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Signal.h"
+#include "engine/render/LastShown.h"
 #include "engine/render/Renderer.h"
 
 namespace gridlash {
@@ -86,10 +87,24 @@ private:
         float weight = 1;
     };
 
+    /// What the figure wears over its pose: each slot's picture and tint, and the colour of the whole.
+    struct Look {
+        struct Part {
+            Sprite picture;
+            Color tint;
+            bool operator==(const Part&) const = default;
+        };
+        std::vector<Part> parts;
+        Color color;
+        bool operator==(const Look&) const = default;
+    };
+
     void OnCreate() override;
     void OnAnimate() override;
     void Draw(Painter& painter) const override;
+    bool TintsItself() const override { return true; }
     void DrawPose(Painter& painter, const Moment& moment) const;
+    void DrawLook(Painter& painter, const std::vector<Affine>& pose, const Look& look) const;
     void RehearseWhole(const SkeletonData::Animation& played, Painter& painter) const;
     void PrepareTheRestOf(const SkeletonData::Animation* playing, const Affine& toPixels) const;
 
@@ -98,6 +113,13 @@ private:
     Affine LocalTransform(std::size_t bone, const Moment& moment) const;
     std::string_view Shown(std::size_t slot, const Moment& moment) const;
     const Sprite& Picture(std::size_t slot, const std::string& attachment) const;
+    /// Each bone's transform to pixels.
+    std::vector<Affine> Pose(const Affine& toPixels, const Moment& moment) const;
+    Look LookAt(const Moment& moment) const;
+    /// Whether the pictures that `wanted` has and `shown` has not are made, for that pose; those that are
+    /// not are left to the workers. A new skin, a blink or a grin then waits for them (LastShown).
+    static bool IsReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
+                              const Look& shown, const SkeletonData& data);
 
     Rig skeleton;
     std::string skin;
@@ -107,6 +129,7 @@ private:
     std::vector<std::string> rehearsed;
     /// The last animation whose pictures were prepared as it began to play.
     mutable const SkeletonData::Animation* prepared = nullptr;
+    mutable LastShown<Look> shown;
 };
 
 /// Keeps its object, a child of the skeleton's, on a bone.

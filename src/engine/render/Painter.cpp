@@ -101,6 +101,11 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fil
     AddGrid(texture, std::move(grid), style.color);
 }
 
+bool Painter::IsReadyToDraw(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const {
+    if (!sprite || rect.Size().x <= 0 || rect.Size().y <= 0) return true;
+    return sprite.IsReadyFor(SpriteGrid(sprite, rect, style, PixelScale()).shownSize);
+}
+
 void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color) {
     if (texture && IsVisible(rect)) AddGrid(texture, SpriteGrid(rect), color);
 }

@@ -107,6 +107,9 @@ public:
     void DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fill, const SpriteStyle& style = {});
     void DrawTexture(const Texture& texture, const Rect& rect, Color color = {});
 
+    /// Whether DrawSprite would draw the sprite there without rasterising it first (Sprite::IsReadyFor).
+    bool IsReadyToDraw(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {}) const;
+
     void FillRect(const Rect& rect, Color color);
 
     /// The outline may be concave and wound either way.

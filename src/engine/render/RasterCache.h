@@ -87,6 +87,18 @@ public:
         return shown;
     }
 
+    /// Whether Get would give the texture without making it: it is known and made, or the workers are not
+    /// running. If it is not, they are left to make it as GetOrStandIn would, and it is kept only while it is
+    /// shown. `make` runs on a worker.
+    template <class Make>
+    bool IsReadyOrMakeElsewhere(const Key& key, Vec2 pixels, Make make) {
+        if (!Workers::AreRunning()) return true;
+        const auto known = entries.find(key);
+        if (known != entries.end() && IsReady(known->second)) return true;
+        MakeElsewhere(key, pixels, std::move(make));
+        return false;
+    }
+
     /// Forgets the texture, when it was prepared for the scene on the screen and that scene has not shown
     /// it: what it was prepared for will not come. One that the workers are still making goes unused.
     void ForgetUnshown(const Key& key) {

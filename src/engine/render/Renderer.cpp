@@ -21,7 +21,7 @@ void Renderer::Describe(Type<Renderer>& type) {
 
 void Renderer::Paint(Painter& painter) const {
     const Painter::Scope scope(painter);
-    painter.Tint(color * material.color);
+    painter.Tint((TintsItself() ? Color::White() : color) * material.color);
     painter.SetBlend(material.blend);
     Draw(painter);
 }

@@ -35,8 +35,12 @@ public:
     Material material;
 
 protected:
-    /// The painter is in the object's own coordinates, and already tinted.
+    /// The painter is in the object's own coordinates, and already tinted, with `color` too unless
+    /// TintsItself.
     virtual void Draw(Painter& painter) const = 0;
+
+    /// For a renderer that may show its colour later than it is set, along with the rest of its look.
+    virtual bool TintsItself() const { return false; }
 
     /// Switches the painter over to world coordinates.
     void UseWorldSpace(Painter& painter) const;

@@ -139,6 +139,15 @@ Texture Sprite::TextureFor(Vec2 shownSize) const {
         [picture = picture, width, height] { return Rasterise(picture, width, height); });
 }
 
+bool Sprite::IsReadyFor(Vec2 shownSize) const {
+    if (!Content().drawing) return true;
+    const RasterKey key = RasterKeyFor(shownSize);
+    const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
+    return Rasters().IsReadyOrMakeElsewhere(key, Vec2(width, height), [picture = picture, width, height] {
+        return Rasterise(picture, width, height);
+    });
+}
+
 std::size_t Sprite::RastersMadeOnDemand() {
     return rastersMadeOnDemand;
 }

@@ -70,6 +70,10 @@ public:
     /// PreparedPictures notes, it is noted there instead.
     void Prepare(Vec2 shownSize) const;
 
+    /// Whether TextureFor can give that size without rasterising it there and then. If it cannot, the workers
+    /// begin to make it, without keeping it for the scene as Prepare does.
+    bool IsReadyFor(Vec2 shownSize) const;
+
     /// How many drawings TextureFor has had to rasterise there and then, not having them prepared.
     static std::size_t RastersMadeOnDemand();
 

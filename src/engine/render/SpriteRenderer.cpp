@@ -20,8 +20,15 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(Painter& painter) const {
     painter.Transform(Flip());
-    painter.DrawSprite(sprite, sprite.RectOfSize(Size()),
-                       {.mode = drawMode, .unitsPerPixel = 1 / pixelsPerUnit, .tileOffset = tileOffset});
+    const SpriteStyle style{.mode = drawMode, .unitsPerPixel = 1 / pixelsPerUnit, .tileOffset = tileOffset};
+    const auto rectOf = [&](const Sprite& picture) {
+        return picture.RectOfSize(size.value_or(picture.WorldSize()));
+    };
+    const Sprite& picture =
+        painter.Rehearses() ? sprite : shown.Choose(sprite, [&](const Sprite& next, const Sprite&) {
+            return painter.IsReadyToDraw(next, rectOf(next), style);
+        });
+    painter.DrawSprite(picture, rectOf(picture), style);
 }
 
 Affine SpriteRenderer::Flip() const {

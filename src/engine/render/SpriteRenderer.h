@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/LastShown.h"
 #include "engine/render/Renderer.h"
 
 namespace gridlash {
@@ -30,6 +31,8 @@ public:
 private:
     void Draw(Painter& painter) const override;
     Affine Flip() const;
+
+    mutable LastShown<Sprite> shown;
 };
 
 }  // namespace gridlash

@@ -28,16 +28,23 @@ void Image::Describe(Type<Image>& type) {
 }
 
 void Image::Draw(Painter& painter, const Rect& rect) const {
-    const Sprite& shown = overrideSprite ? overrideSprite : sprite;
-    if (!shown) return painter.FillRect(rect, color);
+    const Rect area = keepAspect ? KeepingAspect(rect) : rect;
+    const auto styleOf = [&](const Sprite& picture) {
+        return SpriteStyle{color, mode, FittedBorderScale(picture.GetBorder(), area.Size(), borderScale)};
+    };
+    const Sprite& wanted = overrideSprite ? overrideSprite : sprite;
+    const Sprite& picture =
+        painter.Rehearses() ? wanted : shown.Choose(wanted, [&](const Sprite& next, const Sprite&) {
+            return painter.IsReadyToDraw(next, area, styleOf(next));
+        });
+    if (!picture) return painter.FillRect(rect, color);
     if (rect.Size().x == 0 || rect.Size().y == 0) return;
 
-    const Rect area = keepAspect ? KeepingAspect(rect) : rect;
-    const SpriteStyle style{color, mode, FittedBorderScale(shown.GetBorder(), area.Size(), borderScale)};
+    const SpriteStyle style = styleOf(picture);
     if (fillAmount >= 1) {
-        painter.DrawSprite(shown, area, style);
+        painter.DrawSprite(picture, area, style);
     } else {
-        painter.DrawFilled(shown, area, {fillMethod, Clamp01(fillAmount), fillReversed}, style);
+        painter.DrawFilled(picture, area, {fillMethod, Clamp01(fillAmount), fillReversed}, style);
     }
 }
 

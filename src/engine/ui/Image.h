@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/LastShown.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Graphic.h"
 
@@ -34,6 +35,8 @@ public:
 
 private:
     void Draw(Painter& painter, const Rect& rect) const override;
+
+    mutable LastShown<Sprite> shown;
 };
 
 }  // namespace gridlash

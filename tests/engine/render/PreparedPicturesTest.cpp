@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Workers.h"
 #include "engine/render/Drawing.h"
@@ -220,6 +221,29 @@ TEST_F(PreparedPicturesTest, AFigureHasWhatItsAnimationShowsLaterMadeAsTheAnimat
         TakeScreenshot();
     }
     EXPECT_EQ(MadeNow(), before);
+}
+
+TEST_F(PreparedPicturesTest, AFigureKeepsItsLookUntilTheWorkersHaveMadeTheSkinThatItPutsOn) {
+    Spawn(R"({"components": {"Camera": {"orthographicSize": 2}}})");
+    Object& figure = Spawn(R"({"use": "Prefabs/Player/Figure", "at": [0, -1]})");
+    auto& skeleton = figure.Require<SkeletonAnimation>();
+    const Bitmap before = TakeScreenshot();
+    WaitForTheWorkers();
+    const std::size_t made = MadeNow();
+
+    skeleton.SetSkin("skin001");
+    skeleton.color = Color::Black();
+    EXPECT_TRUE(TakeScreenshot().pixels == before.pixels)
+        << "neither the pictures nor the colour changed yet";
+    WaitForTheWorkers();
+    const Bitmap after = TakeScreenshot();
+    EXPECT_FALSE(after.pixels == before.pixels);
+    EXPECT_EQ(MadeNow(), made) << "the new skin was made beside the frames";
+
+    // Put back, what was shown before is still made, and comes at once.
+    skeleton.SetSkin("");
+    skeleton.color = Color::White();
+    EXPECT_TRUE(TakeScreenshot().pixels == before.pixels);
 }
 
 TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItShowsThem) {
