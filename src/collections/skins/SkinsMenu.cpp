@@ -1,6 +1,7 @@
 #include "collections/skins/SkinsMenu.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 #include "collections/skins/SkinButton.h"
@@ -9,6 +10,7 @@
 #include "collections/skins/SkinsManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SavedFiles.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
@@ -83,9 +85,10 @@ void SkinsMenu::OnStart() {
         throw ContentError("the skins screen needs a character view in the scene");
 
     RefreshCoins();
+    // The tab's texts are set before the panel has what it shows prepared.
+    ActivateButtonSetsForType(skinTypeButtons.at(0)->skinType);
     SetStartingAnimationValues();
     AnimatePanel(true);
-    ActivateButtonSetsForType(skinTypeButtons.at(0)->skinType);
 }
 
 void SkinsMenu::OnBackAction() {
@@ -127,6 +130,7 @@ void SkinsMenu::ActivateButtonSetsForType(SkinPartType type) {
     std::ranges::stable_sort(skins, {}, &SkinData::price);
     for (SkinData* skin : skins) ShowTile(*skin);
     if (buttonsPoolPosition > 0) skinButtons.front()->PrepareOtherStates();
+    PrepareTheBuyButton(skins);
     achievementLabel->SetActive(std::ranges::any_of(skins, &SkinData::isAchievementReward));
     UndoTryOn();
 }
@@ -189,6 +193,25 @@ void SkinsMenu::OfferChosenSkin() {
     buyButton->Owner().SetActive(!skin.isUnlocked && !skin.isAchievementReward);
     buyButton->interactable = PlayerCurrency::HaveMoney(skin.price);
     buyPriceText->SetText(std::to_string(skin.price));
+}
+
+void SkinsMenu::PrepareTheBuyButton(const std::vector<SkinData*>& skins) {
+    // It comes with the first skin tried on, with that skin's price, greyed if the coins do not reach it.
+    std::set<int> prices;
+    for (const SkinData* skin : skins) {
+        if (!skin->isUnlocked && !skin->isAchievementReward) prices.insert(skin->price);
+    }
+    const std::string price = buyPriceText->text;
+    const bool interactable = buyButton->interactable;
+    for (const int each : prices) {
+        buyPriceText->SetText(std::to_string(each));
+        for (const bool enabled : {true, false}) {
+            buyButton->interactable = enabled;
+            Canvas::PrepareToShow(buyButton->Owner());
+        }
+    }
+    buyPriceText->SetText(price);
+    buyButton->interactable = interactable;
 }
 
 void SkinsMenu::UndoTryOn() {

@@ -60,6 +60,7 @@ private:
     void RefreshTiles();
     void RefreshCoins();
     void OfferChosenSkin();
+    void PrepareTheBuyButton(const std::vector<SkinData*>& skins);
     /// The bought skin is shown as owned once it is on the disk.
     Routine ShowBoughtOnceSaved();
     void UndoTryOn();

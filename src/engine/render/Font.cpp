@@ -1,10 +1,14 @@
 #include "engine/render/Font.h"
 
+#include <functional>
+#include <limits>
 #include <mutex>
+#include <optional>
 
 #include <SDL_ttf.h>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Workers.h"
 #include "engine/render/PreparedPictures.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SdlHandles.h"
@@ -152,17 +156,30 @@ namespace {
 
 /// How a text is lettered at a size: its key in the cache, and the margins that its outline needs.
 struct Shape {
-    Shape(const std::string& text, FontWeight weight, float shownPixels, float outline) {
-        const float roomFor = longestLinePixels / std::max(1.0f, Width(text, weight)) / 2;
-        pixels = std::min(RasterLength(std::min(shownPixels, roomFor)), largestPixels);
+    /// At the size that suits a text shown `shownPixels` high.
+    Shape(const std::string& text, FontWeight weight, float shownPixels, float outline)
+        : Shape(PixelsFor(text, weight, shownPixels), outline) {}
+
+    Shape(int pixels, float outline) : Shape(pixels, RadiusSteps(pixels, outline)) {}
+
+    Shape(int pixels, int radiusSteps)
+        : pixels(pixels), radiusSteps(radiusSteps), radius(static_cast<float>(radiusSteps) / stepsPerPixel) {
         const auto size = static_cast<float>(pixels);
-        constexpr float stepsPerPixel = 4;
-        radiusSteps = static_cast<int>(std::lround(Clamp01(outline) * size * stepsPerPixel));
-        radius = static_cast<float>(radiusSteps) / stepsPerPixel;
         const int margin = static_cast<int>(std::ceil(radius)) + 2;
         origin = glm::ivec2(margin, margin + static_cast<int>(headroom * size));
         height = origin.y + static_cast<int>(footroom * size) + margin;
     }
+
+    static int PixelsFor(const std::string& text, FontWeight weight, float shownPixels) {
+        const float roomFor = longestLinePixels / std::max(1.0f, Width(text, weight)) / 2;
+        return std::min(RasterLength(std::min(shownPixels, roomFor)), largestPixels);
+    }
+
+    static int RadiusSteps(int pixels, float outline) {
+        return static_cast<int>(std::lround(Clamp01(outline) * static_cast<float>(pixels) * stepsPerPixel));
+    }
+
+    static constexpr float stepsPerPixel = 4;
 
     int pixels;
     int radiusSteps;
@@ -173,29 +190,90 @@ struct Shape {
 
 enum class Layer { Letters, Outline };
 
+/// A size of a text runs from its letters to its outline, so that the sizes of one text lie side by side.
+using Key = std::tuple<std::string, FontWeight, Layer, int, int>;
+
+Key KeyOf(const std::string& text, FontWeight weight, Layer layer, const Shape& shape) {
+    return {text, weight, layer, shape.pixels, shape.radiusSteps};
+}
+
 std::size_t letteringsMadeOnDemand = 0;
 
-RasterCache<std::tuple<int, FontWeight, int, Layer, std::string>>& Rasters() {
-    static RasterCache<std::tuple<int, FontWeight, int, Layer, std::string>> rasters(
-        letteringBudgetInScreens);
+RasterCache<Key>& Rasters() {
+    static RasterCache<Key> rasters(letteringBudgetInScreens);
     return rasters;
+}
+
+/// The pixels that the letters of the text take at that size.
+Vec2 AreaOf(const std::string& text, FontWeight weight, const Shape& shape) {
+    return {
+        Width(text, weight) * static_cast<float>(shape.pixels) + 2.0f * static_cast<float>(shape.origin.x),
+        shape.height};
+}
+
+/// What the workers run to letter a text at a size. The letters are drawn again for the outline rather
+/// than waited for, which keeps the jobs apart.
+struct Jobs {
+    Jobs(const std::string& text, FontWeight weight, const Shape& shape)
+        : area(AreaOf(text, weight, shape)),
+          letters([=] {
+              return Texture(DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height));
+          }),
+          outline([=] {
+              return Texture(DrawOutline(
+                  DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height), shape.radius));
+          }) {}
+
+    Vec2 area;
+    std::function<Texture()> letters;
+    std::function<Texture()> outline;
+};
+
+/// Whether the text is lettered at that size; if it is not, the workers letter it, and it is kept while it
+/// is shown.
+bool IsMadeOrMakeElsewhere(const std::string& text, FontWeight weight, const Shape& shape) {
+    const Jobs jobs(text, weight, shape);
+    const bool lettered =
+        Rasters().IsReadyOrMakeElsewhere(KeyOf(text, weight, Layer::Letters, shape), jobs.area, jobs.letters);
+    if (shape.radiusSteps == 0) return lettered;
+    return Rasters().IsReadyOrMakeElsewhere(KeyOf(text, weight, Layer::Outline, shape), jobs.area,
+                                            jobs.outline) &&
+           lettered;
+}
+
+/// While the workers run, a size of a text that is not made yet is left to them when another size of it, with
+/// an outline or without as this one, is made: the nearest in size stands in until they are done.
+std::optional<Shape> StandInFor(const std::string& text, FontWeight weight, const Shape& wanted) {
+    if (!Workers::AreRunning() || Rasters().IsMade(KeyOf(text, weight, Layer::Letters, wanted)))
+        return std::nullopt;
+    constexpr int any = std::numeric_limits<int>::max();
+    const auto nearest =
+        Rasters().NearestReadyKey({text, weight, Layer::Letters, 0, 0},
+                                  {text, weight, Layer::Letters, any, any}, AreaOf(text, weight, wanted));
+    if (!nearest) return std::nullopt;
+    const Shape standIn(std::get<3>(*nearest), std::get<4>(*nearest));
+    const bool outlined = wanted.radiusSteps > 0;
+    if ((standIn.radiusSteps > 0) != outlined) return std::nullopt;
+    if (outlined && !Rasters().IsMade(KeyOf(text, weight, Layer::Outline, standIn))) return std::nullopt;
+    IsMadeOrMakeElsewhere(text, weight, wanted);
+    return standIn;
 }
 
 }  // namespace
 
 Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
-    const Shape shape(text, weight, shownPixels, outline);
+    const Shape wanted(text, weight, shownPixels, outline);
+    const Shape shape = StandInFor(text, weight, wanted).value_or(wanted);
     Lettering lettering;
-    lettering.letters = Rasters().Get({shape.pixels, weight, shape.radiusSteps, Layer::Letters, text}, [&] {
+    lettering.letters = Rasters().Get(KeyOf(text, weight, Layer::Letters, shape), [&] {
         ++letteringsMadeOnDemand;
         return Texture(DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height));
     });
     if (shape.radiusSteps > 0) {
-        lettering.outline =
-            Rasters().Get({shape.pixels, weight, shape.radiusSteps, Layer::Outline, text}, [&] {
-                ++letteringsMadeOnDemand;
-                return Texture(DrawOutline(lettering.letters.Pixels(), shape.radius));
-            });
+        lettering.outline = Rasters().Get(KeyOf(text, weight, Layer::Outline, shape), [&] {
+            ++letteringsMadeOnDemand;
+            return Texture(DrawOutline(lettering.letters.Pixels(), shape.radius));
+        });
     }
     const auto size = static_cast<float>(shape.pixels);
     const Vec2 corner(-shape.origin.x, shape.origin.y - shape.height);
@@ -203,11 +281,17 @@ Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, 
     return lettering;
 }
 
+bool IsReadyToLetter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+    const Shape wanted(text, weight, shownPixels, outline);
+    return !Workers::AreRunning() || StandInFor(text, weight, wanted) ||
+           IsMadeOrMakeElsewhere(text, weight, wanted);
+}
+
 void Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline) {
     const Shape shape(text, weight, shownPixels, outline);
     if (PreparedPictures* noting = PreparedPictures::Noting()) {
-        const auto letters = std::tuple(shape.pixels, weight, shape.radiusSteps, Layer::Letters, text);
-        const auto outlined = std::tuple(shape.pixels, weight, shape.radiusSteps, Layer::Outline, text);
+        const Key letters = KeyOf(text, weight, Layer::Letters, shape);
+        const Key outlined = KeyOf(text, weight, Layer::Outline, shape);
         noting->Add(
             fmt::format("{}:{}:{}:{}", shape.pixels, static_cast<int>(weight), shape.radiusSteps, text),
             [=] { Prepare(text, weight, shownPixels, outline); },
@@ -217,18 +301,10 @@ void Prepare(const std::string& text, FontWeight weight, float shownPixels, floa
             });
         return;
     }
-    const Vec2 area(
-        Width(text, weight) * static_cast<float>(shape.pixels) + 2.0f * static_cast<float>(shape.origin.x),
-        shape.height);
-    // The letters are drawn again for their outline rather than waited for, which keeps the jobs apart.
-    const auto draw = [text, weight, shape] {
-        return DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height);
-    };
-    Rasters().Prepare({shape.pixels, weight, shape.radiusSteps, Layer::Letters, text}, area,
-                      [draw] { return Texture(draw()); });
-    if (shape.radiusSteps == 0) return;
-    Rasters().Prepare({shape.pixels, weight, shape.radiusSteps, Layer::Outline, text}, area,
-                      [draw, radius = shape.radius] { return Texture(DrawOutline(draw(), radius)); });
+    const Jobs jobs(text, weight, shape);
+    Rasters().Prepare(KeyOf(text, weight, Layer::Letters, shape), jobs.area, jobs.letters);
+    if (shape.radiusSteps > 0)
+        Rasters().Prepare(KeyOf(text, weight, Layer::Outline, shape), jobs.area, jobs.outline);
 }
 
 std::size_t LetteringsMadeOnDemand() {

@@ -26,6 +26,10 @@ struct Lettering {
 /// The text as it is best drawn at a size of `shownPixels`.
 Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline);
 
+/// Whether Letter would give the text without lettering it there and then, at this size or at another that
+/// stands in for it. If it would not, the workers begin to letter it.
+bool IsReadyToLetter(const std::string& text, FontWeight weight, float shownPixels, float outline);
+
 /// Has Letter's textures for the text made on a worker thread, and kept while the scene lasts.
 void Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline);
 

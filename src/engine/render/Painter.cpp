@@ -156,28 +156,42 @@ void Painter::TilePolygon(std::span<const Vec2> outline, const Sprite& tile, Vec
     }
 }
 
-void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color outlineColor) {
-    if (!Shows(color)) return;
+template <class Visit>
+void Painter::ForEachRunShown(const TextLayout& layout, Vec2 corner, Color outlineColor, Visit visit) const {
     const float outline = outlineColor.a > 0 ? layout.Style().outline * layout.Shrink() : 0;
     const float pixelScale = std::max(PixelScale().x, PixelScale().y);
-
-    std::vector<Font::Lettering> letterings;
     for (const TextLayout::Run& run : layout.Runs()) {
         const Vec2 origin = corner + run.origin;
         const Vec2 margin(run.size + outline);
         if (!IsVisible({origin - margin, origin + Vec2(run.width, 0) + margin})) continue;
-        if (rehearsing) {
-            Font::Prepare(run.text, layout.Style().weight, run.size * pixelScale, outline / run.size);
-            continue;
-        }
-        auto lettering =
-            Font::Letter(run.text, layout.Style().weight, run.size * pixelScale, outline / run.size);
-        lettering.rect = {origin + lettering.rect.min * run.size, origin + lettering.rect.max * run.size};
-        letterings.push_back(std::move(lettering));
+        visit(run, origin, run.size * pixelScale, outline / run.size);
     }
+}
+
+void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color outlineColor) {
+    if (!Shows(color)) return;
+    std::vector<Font::Lettering> letterings;
+    ForEachRunShown(
+        layout, corner, outlineColor,
+        [&](const TextLayout::Run& run, Vec2 origin, float pixels, float outline) {
+            if (rehearsing) return Font::Prepare(run.text, layout.Style().weight, pixels, outline);
+            auto lettering = Font::Letter(run.text, layout.Style().weight, pixels, outline);
+            lettering.rect = {origin + lettering.rect.min * run.size, origin + lettering.rect.max * run.size};
+            letterings.push_back(std::move(lettering));
+        });
     outlineColor.a *= color.a;
     for (const auto& lettering : letterings) DrawTexture(lettering.outline, lettering.rect, outlineColor);
     for (const auto& lettering : letterings) DrawTexture(lettering.letters, lettering.rect, color);
+}
+
+bool Painter::IsReadyToDraw(const TextLayout& layout, Vec2 corner, Color outlineColor) const {
+    // Asked even while the text is faded out, so that it is there when it fades in.
+    bool ready = true;
+    ForEachRunShown(
+        layout, corner, outlineColor, [&](const TextLayout::Run& run, Vec2, float pixels, float outline) {
+            ready = Font::IsReadyToLetter(run.text, layout.Style().weight, pixels, outline) && ready;
+        });
+    return ready;
 }
 
 Vec2 Painter::PixelScale() const {

@@ -124,7 +124,15 @@ public:
     /// The outline fades with the alpha of `color`.
     void DrawText(const TextLayout& layout, Vec2 corner, Color color, Color outlineColor = Color::Black());
 
+    /// Whether DrawText would draw the text without lettering it first (Font::IsReadyToLetter).
+    bool IsReadyToDraw(const TextLayout& layout, Vec2 corner, Color outlineColor) const;
+
 private:
+    /// Calls `visit(run, origin, pixels, outline)` for each run of the text that could be seen, with the size
+    /// in pixels that it is lettered for and its outline as a share of that.
+    template <class Visit>
+    void ForEachRunShown(const TextLayout& layout, Vec2 corner, Color outlineColor, Visit visit) const;
+
     /// Pixels of the target to one unit along each axis.
     Vec2 PixelScale() const;
     Rect PixelBounds(const Rect& rect) const;

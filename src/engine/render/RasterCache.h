@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -75,9 +76,7 @@ public:
     template <class Make, class MakeThere>
     Texture GetOrStandIn(const Key& key, const Key& first, const Key& last, Vec2 pixels, Make make,
                          MakeThere makeThere) {
-        if (!Workers::AreRunning()) return Get(key, make);
-        const auto known = entries.find(key);
-        if (known != entries.end() && IsReady(known->second)) return Get(key, make);
+        if (!Workers::AreRunning() || IsMade(key)) return Get(key, make);
         const auto standIn = NearestReady(first, last, pixels);
         if (standIn == entries.end()) return Get(key, make);
 
@@ -92,11 +91,22 @@ public:
     /// shown. `make` runs on a worker.
     template <class Make>
     bool IsReadyOrMakeElsewhere(const Key& key, Vec2 pixels, Make make) {
-        if (!Workers::AreRunning()) return true;
-        const auto known = entries.find(key);
-        if (known != entries.end() && IsReady(known->second)) return true;
+        if (!Workers::AreRunning() || IsMade(key)) return true;
         MakeElsewhere(key, pixels, std::move(make));
         return false;
+    }
+
+    /// Whether the texture is known and made.
+    bool IsMade(const Key& key) {
+        const auto known = entries.find(key);
+        return known != entries.end() && IsReady(known->second);
+    }
+
+    /// The key that GetOrStandIn would show in place of one from `first` to `last` that is not ready.
+    std::optional<Key> NearestReadyKey(const Key& first, const Key& last, Vec2 pixels) {
+        const auto nearest = NearestReady(first, last, pixels);
+        if (nearest == entries.end()) return std::nullopt;
+        return nearest->first;
     }
 
     /// Forgets the texture, when it was prepared for the scene on the screen and that scene has not shown

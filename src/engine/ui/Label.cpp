@@ -28,26 +28,33 @@ void Label::Describe(Type<Label>& type) {
 }
 
 Vec2 Label::PreferredSize() const {
-    return Refresh(measured, false, {wrap ? GetRect().Width() : 0, 0}).Size();
+    const Vec2 box{wrap ? GetRect().Width() : 0, 0};
+    if (!measured.Matches(text, StyleOf(false), box)) measured = TextLayout(text, StyleOf(false), box);
+    return measured.Size();
 }
 
-const TextLayout& Label::Refresh(TextLayout& layout, bool fitted, Vec2 box) const {
-    const TextStyle style{.size = fontSize,
-                          .weight = weight,
-                          .align = align,
-                          .verticalAlign = verticalAlign,
-                          .lineSpacing = lineSpacing,
-                          .wrap = wrap,
-                          .fit = fitted,
-                          .minSize = minFontSize,
-                          .outline = outline};
-    if (!layout.Matches(text, style, box)) layout = TextLayout(text, style, box);
-    return layout;
+TextStyle Label::StyleOf(bool fitted) const {
+    return {.size = fontSize,
+            .weight = weight,
+            .align = align,
+            .verticalAlign = verticalAlign,
+            .lineSpacing = lineSpacing,
+            .wrap = wrap,
+            .fit = fitted,
+            .minSize = minFontSize,
+            .outline = outline};
 }
 
 void Label::Draw(Painter& painter, const Rect& rect) const {
     const bool hasRoom = rect.Size().x > 0 && rect.Size().y > 0;
-    const TextLayout& layout = Refresh(drawn, fit && hasRoom, rect.Size());
+    const TextStyle style = StyleOf(fit && hasRoom);
+    if (!drawn || !drawn->Matches(text, style, rect.Size())) {
+        drawn = std::make_shared<const TextLayout>(text, style, rect.Size());
+    }
+    const TextLayout& layout =
+        painter.Rehearses() ? *drawn : *shown.Choose(drawn, [&](const auto& next, const auto&) {
+            return painter.IsReadyToDraw(*next, rect.min, outlineColor);
+        });
     if (shadow != 0) {
         const Vec2 drop(0, shadow * layout.Shrink());
         painter.DrawText(layout, rect.min - drop, outlineColor.WithAlpha(outlineColor.a * color.a),

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/render/LastShown.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -41,9 +43,12 @@ public:
 
 private:
     void Draw(Painter& painter, const Rect& rect) const override;
-    const TextLayout& Refresh(TextLayout& layout, bool fitted, Vec2 box) const;
+    TextStyle StyleOf(bool fitted) const;
 
-    mutable TextLayout drawn;
+    /// The layout of the text as it is now; a new text gets a new one.
+    mutable std::shared_ptr<const TextLayout> drawn;
+    /// A new text is lettered beside the frames while the one before stands in.
+    mutable LastShown<std::shared_ptr<const TextLayout>> shown;
     mutable TextLayout measured;
 };
 

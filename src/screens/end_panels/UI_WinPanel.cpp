@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/language/LanguageController.h"
@@ -69,6 +70,8 @@ void UI_WinPanel::Initialize(int stars, int moneyGain) {
 
     PanelAnimator->SetValuesAndAnimate(stars);
     CoinsAmount->SetText(fmt::format("+{}", moneyGain));
+    // Known only now: lettered beside the frames before the coins come in.
+    Canvas::PrepareToShow(CoinsAmount->Owner());
 }
 
 void UI_WinPanel::NextButtonPressed() {

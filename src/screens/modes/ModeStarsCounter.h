@@ -17,7 +17,8 @@ public:
     static std::string Tally(const std::vector<GameMode>& modes);
 
 private:
-    void OnStart() override { starsText->SetText(Tally(gameModesToSearch)); }
+    /// Before the panel around it starts, which has what it shows prepared then.
+    void OnCreate() override { starsText->SetText(Tally(gameModesToSearch)); }
 
     Handle<Label> starsText;
     std::vector<GameMode> gameModesToSearch;

@@ -246,6 +246,37 @@ TEST_F(PreparedPicturesTest, AFigureKeepsItsLookUntilTheWorkersHaveMadeTheSkinTh
     EXPECT_TRUE(TakeScreenshot().pixels == before.pixels);
 }
 
+TEST_F(PreparedPicturesTest, ALabelShowsItsOldTextOrSizeUntilTheWorkersHaveLetteredTheNewOne) {
+    Object& shown = Show(R"({"use": "Prefabs/UI/Kit/Value", "name": "Count", "size": [600, 200],
+                             "fontSize": 90, "outline": 8, "text": "100"})");
+    auto& label = shown.FindDescendant("Count")->Require<Label>();
+    const Bitmap hundred = TakeScreenshot();
+    WaitForTheWorkers();
+    const std::size_t before = LetteredNow();
+
+    label.SetText("250");
+    EXPECT_TRUE(TakeScreenshot().pixels == hundred.pixels);
+    WaitForTheWorkers();
+    Bitmap last = TakeScreenshot();
+    EXPECT_FALSE(last.pixels == hundred.pixels);
+
+    // A count that changes in every frame moves on, a frame behind, with each text lettered by the next.
+    for (int count = 251; count < 256; ++count) {
+        label.SetText(std::to_string(count));
+        const Bitmap now = TakeScreenshot();
+        EXPECT_EQ(now.pixels == last.pixels, count == 251) << count;
+        last = now;
+        WaitForTheWorkers();
+    }
+
+    // Grown to a size not lettered yet, the size before stands in.
+    shown.SetLocalScale(Vec2(1.6f));
+    const Bitmap grown = TakeScreenshot();
+    WaitForTheWorkers();
+    EXPECT_FALSE(TakeScreenshot().pixels == grown.pixels) << "and the new size comes once it is made";
+    EXPECT_EQ(LetteredNow(), before);
+}
+
 TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItShowsThem) {
     // Faded out, switched off, scaled inside a group, shrinking as particles, and in the view of a camera
     // that the panel shows.
