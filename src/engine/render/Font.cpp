@@ -234,10 +234,10 @@ struct Jobs {
 bool IsMadeOrMakeElsewhere(const std::string& text, FontWeight weight, const Shape& shape) {
     const Jobs jobs(text, weight, shape);
     const bool lettered =
-        Rasters().IsReadyOrMakeElsewhere(KeyOf(text, weight, Layer::Letters, shape), jobs.area, jobs.letters);
+        Rasters().IsMadeOrMakeElsewhere(KeyOf(text, weight, Layer::Letters, shape), jobs.area, jobs.letters);
     if (shape.radiusSteps == 0) return lettered;
-    return Rasters().IsReadyOrMakeElsewhere(KeyOf(text, weight, Layer::Outline, shape), jobs.area,
-                                            jobs.outline) &&
+    return Rasters().IsMadeOrMakeElsewhere(KeyOf(text, weight, Layer::Outline, shape), jobs.area,
+                                           jobs.outline) &&
            lettered;
 }
 

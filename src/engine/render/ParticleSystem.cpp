@@ -248,7 +248,9 @@ void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle) co
     painter.Transform(Affine::Of(position, angle, squash * size));
     if (std::cmp_less(particle.picture, sprites.size())) {
         const Sprite& sprite = sprites[particle.picture];
-        painter.DrawSprite(sprite, sprite.RectOfSize({1, 1 / sprite.Aspect()}), {tint});
+        const Rect rect = sprite.RectOfSize({1, 1 / sprite.Aspect()});
+        // A picture that was not prepared is made beside the frames, and its particles show once it is.
+        if (painter.IsReadyToDraw(sprite, rect)) painter.DrawSprite(sprite, rect, {tint});
     } else {
         painter.FillRect(Rect::Around(Vec2(0), Vec2(1)), tint);
     }

@@ -86,11 +86,19 @@ public:
         return shown;
     }
 
-    /// Whether Get would give the texture without making it: it is known and made, or the workers are not
-    /// running. If it is not, they are left to make it as GetOrStandIn would, and it is kept only while it is
-    /// shown. `make` runs on a worker.
+    /// Whether GetOrStandIn would give a texture without making one there and then: the texture is made, a
+    /// relative of it stands in, or the workers are not running. If not, they begin to make it, and it is
+    /// kept only while it is shown. `make` runs on a worker.
     template <class Make>
-    bool IsReadyOrMakeElsewhere(const Key& key, Vec2 pixels, Make make) {
+    bool CanShow(const Key& key, const Key& first, const Key& last, Vec2 pixels, Make make) {
+        const bool standsIn = Workers::AreRunning() && NearestReady(first, last, pixels) != entries.end();
+        return standsIn || IsMadeOrMakeElsewhere(key, pixels, std::move(make));
+    }
+
+    /// Whether Get would give the texture without making it: it is made, or the workers are not running. If
+    /// not, they begin to make it, and it is kept only while it is shown.
+    template <class Make>
+    bool IsMadeOrMakeElsewhere(const Key& key, Vec2 pixels, Make make) {
         if (!Workers::AreRunning() || IsMade(key)) return true;
         MakeElsewhere(key, pixels, std::move(make));
         return false;

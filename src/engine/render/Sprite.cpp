@@ -117,6 +117,16 @@ RasterKey Sprite::RasterKeyFor(Vec2 shownSize) const {
     return {picture.get(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
 }
 
+/// The keys of every size of the picture lie from the first to the last.
+RasterKey Sprite::FirstRelative() const {
+    return {picture.get(), 0, 0};
+}
+
+RasterKey Sprite::LastRelative() const {
+    constexpr int any = std::numeric_limits<int>::max();
+    return {picture.get(), any, any};
+}
+
 Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, int width, int height) {
     Texture texture(
         Within(picture->path + ".svg", [&] { return picture->drawing->Rasterise(width, height); }));
@@ -129,9 +139,8 @@ Texture Sprite::TextureFor(Vec2 shownSize) const {
     const RasterKey key = RasterKeyFor(shownSize);
     const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
     // Once it is made at one size, the other sizes that it passes through are made beside the frames.
-    constexpr int any = std::numeric_limits<int>::max();
     return Rasters().GetOrStandIn(
-        key, {picture.get(), 0, 0}, {picture.get(), any, any}, Vec2(width, height),
+        key, FirstRelative(), LastRelative(), Vec2(width, height),
         [&] {
             ++rastersMadeOnDemand;
             return Rasterise(picture, width, height);
@@ -143,9 +152,9 @@ bool Sprite::IsReadyFor(Vec2 shownSize) const {
     if (!Content().drawing) return true;
     const RasterKey key = RasterKeyFor(shownSize);
     const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
-    return Rasters().IsReadyOrMakeElsewhere(key, Vec2(width, height), [picture = picture, width, height] {
-        return Rasterise(picture, width, height);
-    });
+    return Rasters().CanShow(
+        key, FirstRelative(), LastRelative(), Vec2(width, height),
+        [picture = picture, width, height] { return Rasterise(picture, width, height); });
 }
 
 std::size_t Sprite::RastersMadeOnDemand() {

@@ -70,8 +70,9 @@ public:
     /// PreparedPictures notes, it is noted there instead.
     void Prepare(Vec2 shownSize) const;
 
-    /// Whether TextureFor can give that size without rasterising it there and then. If it cannot, the workers
-    /// begin to make it, without keeping it for the scene as Prepare does.
+    /// Whether TextureFor can give that size without rasterising it there and then, or another size of the
+    /// picture that stands in. If it cannot, the workers begin to make it, without keeping it for the scene
+    /// as Prepare does.
     bool IsReadyFor(Vec2 shownSize) const;
 
     /// How many drawings TextureFor has had to rasterise there and then, not having them prepared.
@@ -85,6 +86,8 @@ private:
 
     const Picture& Content() const;
     std::tuple<const void*, int, int> RasterKeyFor(Vec2 shownSize) const;
+    std::tuple<const void*, int, int> FirstRelative() const;
+    std::tuple<const void*, int, int> LastRelative() const;
     static Texture Rasterise(const std::shared_ptr<const Picture>& picture, int width, int height);
 
     std::shared_ptr<const Picture> picture;

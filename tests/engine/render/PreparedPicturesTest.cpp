@@ -246,6 +246,19 @@ TEST_F(PreparedPicturesTest, AFigureKeepsItsLookUntilTheWorkersHaveMadeTheSkinTh
     EXPECT_TRUE(TakeScreenshot().pixels == before.pixels);
 }
 
+TEST_F(PreparedPicturesTest, ParticlesOfAPictureNotPreparedShowOnceTheWorkersHaveMadeIt) {
+    Spawn(R"({"components": {"Camera": {"orthographicSize": 2}}})");
+    const Bitmap empty = TakeScreenshot();
+    Spawn(R"({"components": {"ParticleSystem": {"sprites": ["Pictures/Test/Spark"], "bursts": [{"count": 5}],
+                                                "startSize": 1, "startSpeed": 0, "startLifetime": 10}}})");
+    Wait(0.1);
+    const std::size_t before = MadeNow();
+    EXPECT_TRUE(TakeScreenshot().pixels == empty.pixels);
+    WaitForTheWorkers();
+    EXPECT_FALSE(TakeScreenshot().pixels == empty.pixels);
+    EXPECT_EQ(MadeNow(), before);
+}
+
 TEST_F(PreparedPicturesTest, ALabelShowsItsOldTextOrSizeUntilTheWorkersHaveLetteredTheNewOne) {
     Object& shown = Show(R"({"use": "Prefabs/UI/Kit/Value", "name": "Count", "size": [600, 200],
                              "fontSize": 90, "outline": 8, "text": "100"})");
