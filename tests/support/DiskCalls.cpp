@@ -13,6 +13,7 @@ namespace gridlash::DiskCalls {
 std::atomic<int> operationsUntilFailure = -1;
 std::atomic<bool> readOnly = false;
 std::atomic<bool> following = false;
+std::function<void(const std::string&, const std::string&)> beforeRename;
 
 namespace {
 
@@ -89,6 +90,7 @@ int __wrap_fsync(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     Follow("rename", fmt::format("{} {}", from, to));
+    if (beforeRename) beforeRename(from, to);
     return FailsNow() || Refused() ? -1 : __real_rename(from, to);
 }
 }

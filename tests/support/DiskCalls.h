@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ extern std::atomic<bool> readOnly;
 /// While this is set, renames and syncs of folders are noted, in order.
 extern std::atomic<bool> following;
 std::vector<std::string> Followed();
+
+/// Called with the two paths before each rename, on the thread that renames.
+extern std::function<void(const std::string& from, const std::string& to)> beforeRename;
 
 /// The syncs of files and folders that the calling thread has made.
 int SyncsOnThisThread();

@@ -92,12 +92,15 @@ std::string Replace(const fs::path& file, std::string_view content) {
     // Named after the process, so that two running games never share a draft.
     const std::string draft = fmt::format("{}.{}.tmp", file.native(), getpid());
     if (!WriteFileSynced(draft, content) || std::rename(draft.c_str(), file.c_str()) != 0) {
-        std::string failure = FailureText(file, "written", errno);
+        const int error = errno;
+        std::string failure = FailureText(file, "written", error);
         unlink(draft.c_str());
+        errno = error;
         return failure;
     }
     // Without this a power cut could bring the old file back.
     const int error = SyncFolder(file.parent_path());
+    errno = error;
     return error ? FailureText(file.parent_path(), "synced", error) : "";
 }
 

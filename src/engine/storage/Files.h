@@ -37,7 +37,7 @@ bool Write(const std::filesystem::path& file, std::string_view content);
 /// "FILE could not be DOING: why", for an operation that failed with `error`.
 std::string FailureText(const std::filesystem::path& file, std::string_view doing, int error);
 
-/// `Write` without the log: what went wrong, or empty.
+/// `Write` without the log: what went wrong, or empty. On a failure `errno` tells what it was.
 std::string Replace(const std::filesystem::path& file, std::string_view content);
 
 /// Writes the file in place and waits until it is on the disk: 0, or the `errno` of what went wrong.

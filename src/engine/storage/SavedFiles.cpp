@@ -164,9 +164,12 @@ struct Writer {
         std::vector<std::pair<Written, bool>> notices;
         for (auto& [file, written] : ownBeingWritten) {
             const std::string failure = Files::Replace(file, written.content);
-            // A file whose folder was removed since, with what it held, has no place left to be written to.
+            // A file whose folder was removed since, with what it held, has no place left to be written to,
+            // even when the folder has been made anew meanwhile: it is kept for something else now.
+            const bool folderGone = !failure.empty() && errno == ENOENT;
             std::error_code unknown;
-            const bool failed = !failure.empty() && (fs::exists(file.parent_path(), unknown) || unknown);
+            const bool failed =
+                !failure.empty() && !folderGone && (fs::exists(file.parent_path(), unknown) || unknown);
             if (failed && outcome.empty()) outcome = failure;
             // One whose writer is told has its writer decide what comes next.
             if (written.done) {

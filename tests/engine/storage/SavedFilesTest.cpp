@@ -11,6 +11,7 @@
 #include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
+#include "support/DiskCalls.h"
 #include "support/GameTest.h"
 #include "support/KilledWhileSaving.h"
 
@@ -163,6 +164,28 @@ TEST_F(SavedFilesTest, AStepThatCannotBeLookedAtIsNotTakenForNone) {
     const DriveResult result = Drive("until Notice");
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_THAT(result.log, testing::HasSubstr(fmt::format(".saved.{} could not be read", looped)));
+}
+
+TEST_F(SavedFilesTest, AFileOfAFolderRemovedAndMadeAnewWhileItWasWrittenIsLetGo) {
+    // A cache's folder is emptied by the game while its status file is on the way to the disk.
+    const fs::path folder = In("cache");
+    fs::create_directories(folder);
+    DiskCalls::beforeRename = [&](const std::string&, const std::string& to) {
+        if (to != (folder / "status.ini").native()) return;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    };
+    SavedFiles::Start(options.dataFolder);
+    SavedFiles::WriteOwn(folder / "status.ini", "old");
+    SavedFiles::WaitForWriting();
+    DiskCalls::beforeRename = {};
+    SavedFiles::BeginFrame();
+    SavedFiles::WriteOwn(folder / "other.ini", "new");
+    ASSERT_TRUE(SavedFiles::Flush());
+
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(folder / "status.ini")) << "what it held is not brought back";
+    EXPECT_EQ(ReadWholeFile(folder / "other.ini"), "new");
 }
 
 TEST_F(SavedFilesTest, AStagingFolderThatCannotBeClearedIsReportedByItsReason) {
