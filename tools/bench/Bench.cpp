@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -64,15 +65,22 @@ std::string LevelLine(const std::filesystem::path& script) {
     return SkipToLevel(file);
 }
 
-std::vector<double> Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame) {
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+FrameTimes Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame) {
     std::ifstream file(script);
     Game().RunScript(SkipToLevel(file));
     std::string line;
     if (afterFrame) afterFrame();
 
     struct Stopwatch : Tracked {
-        std::vector<double> frames;
+        FrameTimes frames;
         Clock::time_point frameStart = Clock::now();
+        double processorAtStart = ThreadMilliseconds();
         bool won = false;
     } watch;
     GameActions::OnLevelFinished.Add(
@@ -81,13 +89,16 @@ std::vector<double> Replay(const std::filesystem::path& script, const std::funct
     GameActions::OnGameModeUnlocked.Add({&watch, [&](GameMode) { watch.won = true; }});
     Game().FrameEnded.Add({&watch, [&] {
                                if (afterFrame) afterFrame();
-                               watch.frames.push_back(MillisecondsSince(watch.frameStart));
+                               watch.frames.wall.push_back(MillisecondsSince(watch.frameStart));
+                               watch.frames.processor.push_back(ThreadMilliseconds() -
+                                                                watch.processorAtStart);
                                // The disk gets real time between the frames, outside them: on the virtual
                                // clock a frame lasts a fraction of its 16.7 ms, and what waits for a save
                                // would run out of game time on a slow disk. Spinning rather than sleeping
                                // leaves the next frame a processor that is awake.
                                while (!SavedFiles::IsSettled()) std::this_thread::yield();
                                watch.frameStart = Clock::now();
+                               watch.processorAtStart = ThreadMilliseconds();
                            }});
     while (std::getline(file, line)) Game().RunScript(line);
     constexpr double longestEnding = 20;

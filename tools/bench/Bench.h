@@ -28,9 +28,18 @@ std::vector<std::filesystem::path> LevelScripts();
 /// The line of a script that opens its level: `level Standard 7`, which returns once the level takes shots.
 std::string LevelLine(const std::filesystem::path& script);
 
+/// The processor time of the calling thread, in milliseconds.
+double ThreadMilliseconds();
+
+/// The work of each frame in milliseconds: on the clock, and the game thread's processor time in it.
+struct FrameTimes {
+    std::vector<double> wall;
+    std::vector<double> processor;
+};
+
 /// Plays a level's script up to its win panel, and returns the work of each frame from the moment the level
-/// takes shots, in milliseconds. `afterFrame` counts as part of the frame.
-std::vector<double> Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame = {});
+/// takes shots. `afterFrame` counts as part of the frame.
+FrameTimes Replay(const std::filesystem::path& script, const std::function<void()>& afterFrame = {});
 
 /// What the process started by the start-up benchmark does: runs the game in a window and reports.
 int RunStartUpProbe();

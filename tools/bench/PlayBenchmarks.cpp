@@ -25,6 +25,8 @@ double Sum(const std::vector<double>& samples) {
 struct LevelTimes {
     std::filesystem::path script;
     std::vector<double> frames;
+    /// The game thread's processor time in each frame.
+    std::vector<double> processor;
     /// Profile and progress files that the level asked to save, a file once a frame.
     int saves = 0;
     /// Running colliders once the level takes shots.
@@ -32,6 +34,7 @@ struct LevelTimes {
 
     double MeanFrame() const { return Sum(frames) / static_cast<double>(frames.size()); }
     double WorstFrame() const { return std::ranges::max(frames); }
+    double WorstProcessorTime() const { return std::ranges::max(processor); }
     std::string Name() const {
         return script.parent_path().filename().string() + " " + script.stem().string();
     }
@@ -49,9 +52,11 @@ const std::vector<LevelTimes>& AllLevelTimes() {
             const int savesBefore = SavedFiles::RequestedCount();
             LevelTimes& level = measured.emplace_back(script);
             // Counted before the first frame is timed, once the level takes shots.
-            level.frames = Replay(script, [&] {
+            FrameTimes times = Replay(script, [&] {
                 if (level.colliders == 0) level.colliders = RunningColliders();
             });
+            level.frames = std::move(times.wall);
+            level.processor = std::move(times.processor);
             level.saves = SavedFiles::RequestedCount() - savesBefore;
         }
         std::ranges::sort(measured, std::greater(), &LevelTimes::MeanFrame);
@@ -63,16 +68,22 @@ const std::vector<LevelTimes>& AllLevelTimes() {
 /// How far the worst frame of the slowest level must lie above the next level's to name it.
 constexpr double standingOut = 1.5;
 
-/// The level of the worst frame, where that frame is well clear of every other level's worst. A worst frame
-/// is often a stray wait of the process rather than the level's own work; then no level stands out, and
-/// naming one would name another level in each run. A replay would not tell: what a level pays the first
-/// time it is played, it does not pay again.
+/// The level of the worst frame, where that frame is well clear of every other level's worst, on the clock
+/// and in the game thread's processor time alike. A worst frame is often a stray wait of the process rather
+/// than the level's own work, which the processor time leaves out; then no level stands out, and naming one
+/// would name another level in each run. A replay would not tell: what a level pays the first time it is
+/// played, it does not pay again.
 const LevelTimes* Slowest() {
     std::vector<const LevelTimes*> levels;
     for (const LevelTimes& level : AllLevelTimes()) levels.push_back(&level);
     std::ranges::sort(levels, std::greater(), &LevelTimes::WorstFrame);
-    if (levels.size() > 1 && levels[0]->WorstFrame() < standingOut * levels[1]->WorstFrame()) return nullptr;
-    return levels.front();
+    const LevelTimes& slowest = *levels.front();
+    for (const LevelTimes* other : levels | std::views::drop(1)) {
+        if (slowest.WorstFrame() < standingOut * other->WorstFrame() ||
+            slowest.WorstProcessorTime() < standingOut * other->WorstProcessorTime())
+            return nullptr;
+    }
+    return &slowest;
 }
 
 const LevelTimes& MostCrowded() {

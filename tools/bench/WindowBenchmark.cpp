@@ -24,13 +24,6 @@ using Seconds = std::chrono::duration<double>;
 constexpr double defaultLimit = 10;
 constexpr int framesOfAiming = 10;
 
-/// The processor time of the calling thread, in milliseconds.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 /// The game as `gridlash` runs it, in a window on the real clock, with a finger that follows a plan. Each
 /// frame's work, from its first look at the events to its sleep, goes to standard output with the name of
 /// the screen that it showed, and then the game thread's processor time in it: "menu 4.210 2.905". The

@@ -23,9 +23,10 @@ FramesWithoutDrawing   every level's solution, nothing drawn. Between frames, ou
   busiest_*                         the level of the highest mean frame (named in the label)
   slowest_worst_ms, slowest_mean_ms the level of the worst single frame, named only where it stands out:
                                     when its worst frame is at least 1.5 times the worst frame of any
-                                    other level. A worst frame is often a stray wait of the process
-                                    rather than the level's own work; then no level is named, and the
-                                    label says that none stands out
+                                    other level, on the clock and in the game thread's processor time
+                                    alike. A worst frame is often a stray wait of the process rather
+                                    than the level's own work, which the processor time leaves out;
+                                    then no level is named, and the label says that none stands out
   crowded_p99_ms, crowded_worst_ms  the level with the most colliders when it takes shots (named)
   saves_per_level_mean, saves_per_level_max, busiest_saves
                                     profile and progress files that a level asks to save, each file
