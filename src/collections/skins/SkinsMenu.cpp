@@ -85,10 +85,11 @@ void SkinsMenu::OnStart() {
         throw ContentError("the skins screen needs a character view in the scene");
 
     RefreshCoins();
-    // The tab's texts are set before the panel has what it shows prepared.
-    ActivateButtonSetsForType(skinTypeButtons.at(0)->skinType);
+    // Its price is set before the panel has what it shows prepared.
+    lotteryButton->RefreshLotteryButton(skinTypeButtons.at(0)->skinType);
     SetStartingAnimationValues();
     AnimatePanel(true);
+    ActivateButtonSetsForType(skinTypeButtons.at(0)->skinType);
 }
 
 void SkinsMenu::OnBackAction() {
