@@ -88,7 +88,7 @@ void SkinsMenu::OnStart() {
     // Its price is set before the panel has what it shows prepared.
     lotteryButton->RefreshLotteryButton(skinTypeButtons.at(0)->skinType);
     SetStartingAnimationValues();
-    AnimatePanel(true);
+    ComeIn();
     ActivateButtonSetsForType(skinTypeButtons.at(0)->skinType);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Workers.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,12 +28,15 @@ public:
     }
 
     void Add(std::function<void()> job) {
+        ++unfinished;
         {
             const std::scoped_lock lock(mutex);
             jobs.push_back(std::move(job));
         }
         wake.notify_one();
     }
+
+    bool IsIdle() const { return unfinished == 0; }
 
 private:
     void Serve() {
@@ -46,6 +50,7 @@ private:
                 jobs.pop_front();
             }
             job();
+            --unfinished;
         }
     }
 
@@ -53,6 +58,8 @@ private:
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
     bool stopping = false;
+    /// Jobs given and not ended, the running ones included.
+    std::atomic<int> unfinished = 0;
     std::vector<std::thread> threads;
 };
 
@@ -69,6 +76,10 @@ void Workers::Start(int threads) {
 
 bool Workers::AreRunning() {
     return ThePool() != nullptr;
+}
+
+bool Workers::AreIdle() {
+    return !ThePool() || ThePool()->IsIdle();
 }
 
 void Workers::Run(std::function<void()> job) {

@@ -13,6 +13,9 @@ public:
     static void Start(int threads);
     static bool AreRunning();
 
+    /// Whether every job given so far has ended; always when they are not running.
+    static bool AreIdle();
+
     /// Runs `job` on one of the threads, in the order given; nothing when they are not running.
     /// A job must not throw: whoever waits for its result carries its fault.
     static void Run(std::function<void()> job);

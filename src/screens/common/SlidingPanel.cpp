@@ -1,5 +1,7 @@
 #include "screens/common/SlidingPanel.h"
 
+#include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/ui/Canvas.h"
 
 namespace gridlash {
@@ -28,6 +30,19 @@ void SlidingPanel::SetStartingAnimationValues() {
     if (TopPanel) SlidingTopTween(hiddenTopY);
 }
 
+void SlidingPanel::ComeIn() {
+    if (Workers::AreIdle()) return AnimatePanel(true);
+    comingIn = StartRoutine(ComeInOncePrepared());
+}
+
+Routine SlidingPanel::ComeInOncePrepared() {
+    // Long enough for the pictures of a panel at the largest screen size, short enough not to feel slow.
+    constexpr double longestWait = 0.25;
+    const double start = Time::RealNow();
+    co_await Until([&] { return Workers::AreIdle() || Time::RealNow() - start > longestWait; });
+    AnimatePanel(true);
+}
+
 void SlidingPanel::AnimatePanel(bool goesIn) {
     FadeShadow(goesIn ? 0.4f : 0.2f, goesIn ? 0 : 0.1f, goesIn);
     SlideTopPanel(0.3f, 0, goesIn);
@@ -46,6 +61,7 @@ void SlidingPanel::SlideTopPanel(float time, float delay, bool slidesIn) {
 }
 
 void SlidingPanel::SlideSections(float time, float delay, bool slidesIn) {
+    if (!slidesIn) StopRoutine(comingIn);
     StartTween({ScalableContent->AnchoredPosition().x, slidesIn ? 0 : HiddenX(), time, delay, Ease::OutQuad},
                &SlidingPanel::SlidingTween);
 }

@@ -16,6 +16,11 @@ public:
     /// The usual timing; a panel that wants another overrides this with the three calls below.
     virtual void AnimatePanel(bool goesIn);
 
+    /// AnimatePanel(true), once the workers have made what the panel shows, for a few frames at most: until
+    /// then it stays out of sight, and no frame has to make its pictures there and then. At once when the
+    /// workers are idle, or not running. Sliding out stops a coming in that waits.
+    void ComeIn();
+
     void FadeShadow(float time, float delay, bool fadesIn);
     void SlideTopPanel(float time, float delay, bool slidesIn);
     void SlideSections(float time, float delay, bool slidesIn);
@@ -42,8 +47,10 @@ protected:
 
 private:
     float HiddenX() const { return static_cast<float>(entrySide) * ScreenWidth; }
+    Routine ComeInOncePrepared();
 
     Side entrySide;
+    RoutineHandle comingIn;
 };
 
 }  // namespace gridlash

@@ -12,7 +12,7 @@ void GameModePanelController::Describe(Type<GameModePanelController>& type) {
 
 void GameModePanelController::OnStart() {
     SetStartingAnimationValues();
-    AnimatePanel(true);
+    ComeIn();
 }
 
 void GameModePanelController::OnBackAction() {

@@ -66,7 +66,7 @@ void UI_LevelPicker::InitializeLevelPicker(GameMode gameMode) {
 void UI_LevelPicker::OnStart() {
     SetStartingAnimationValues();
     Reload();
-    AnimatePanel(true);
+    ComeIn();
 }
 
 void UI_LevelPicker::PositionChanged() {
