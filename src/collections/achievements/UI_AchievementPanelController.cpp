@@ -93,6 +93,11 @@ void UI_AchievementPanelController::Initialize() {
     PrepareTheOtherTab();
 
     SetStartingAnimationValues();
+    ComeIn();
+}
+
+void UI_AchievementPanelController::AnimatePanel(bool goesIn) {
+    if (!goesIn) return SlidingPanel::AnimatePanel(false);
     FadeShadow(entrySeconds, 0, true);
     SlideTopPanel(topBarEntrySeconds, 0, true);
     SlideSections(entrySeconds, 0, true);

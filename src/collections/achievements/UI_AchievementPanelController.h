@@ -32,6 +32,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    /// Its own timing on the way in.
+    void AnimatePanel(bool goesIn) override;
 
     void ClaimAchievementReward(const AchievementDefinition& definition);
     void FinishCurrentCabinet();

@@ -55,6 +55,12 @@ void UI_CabinetRewardPanelController::Present(SkinData& skin) {
     Canvas::PrepareToShowScaled(*mainContent, smallestWorthIt, furthestSwing);
     PanelTween(0);
     BackgroundColorTween(0);
+    StartRoutine(AppearOncePrepared());
+}
+
+Routine UI_CabinetRewardPanelController::AppearOncePrepared() {
+    co_await WorkersDone();
+    if (isClosing) co_return;
     StartTween({.time = appearSeconds, .ease = Ease::OutBack}, &UI_CabinetRewardPanelController::PanelTween);
     StartTween({.to = backgroundAlpha, .time = fadeSeconds},
                &UI_CabinetRewardPanelController::BackgroundColorTween);

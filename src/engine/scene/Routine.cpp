@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 
 namespace gridlash {
 namespace {
@@ -46,6 +47,11 @@ bool Seconds::IsOver() const {
 RealSeconds::RealSeconds(double seconds) : end(Time::RealNow() + seconds - clockTolerance) {}
 bool RealSeconds::IsOver() const {
     return Time::RealNow() >= end;
+}
+
+WorkersDone::WorkersDone(double longest) : end(Time::RealNow() + longest) {}
+bool WorkersDone::IsOver() const {
+    return Workers::AreIdle() || Time::RealNow() >= end;
 }
 
 RunningRoutine::RunningRoutine(Routine started)

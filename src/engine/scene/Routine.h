@@ -93,6 +93,21 @@ private:
     double end;
 };
 
+/// Waits until the workers have ended every job given so far, for `longest` seconds of real time at most;
+/// not at all when they are idle or not running. What comes on the screen then finds its pictures made.
+class WorkersDone final : public Wait {
+public:
+    /// Long enough for the pictures of a panel on the largest screen, short enough not to feel slow.
+    static constexpr double longestForAPanel = 0.25;
+
+    explicit WorkersDone(double longest = longestForAPanel);
+    bool await_ready() const { return IsOver(); }
+    bool IsOver() const override;
+
+private:
+    double end;
+};
+
 /// Waits for a condition; not at all when it already holds.
 template <class Condition>
 class Until final : public Wait {

@@ -1,6 +1,5 @@
 #include "screens/common/SlidingPanel.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Workers.h"
 #include "engine/ui/Canvas.h"
 
@@ -36,10 +35,7 @@ void SlidingPanel::ComeIn() {
 }
 
 Routine SlidingPanel::ComeInOncePrepared() {
-    // Long enough for the pictures of a panel at the largest screen size, short enough not to feel slow.
-    constexpr double longestWait = 0.25;
-    const double start = Time::RealNow();
-    co_await Until([&] { return Workers::AreIdle() || Time::RealNow() - start > longestWait; });
+    co_await WorkersDone();
     AnimatePanel(true);
 }
 
