@@ -1,5 +1,8 @@
 #include <future>
+#include <memory>
+#include <thread>
 
+#include "engine/core/Workers.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EventList.h"
@@ -72,6 +75,10 @@ struct Probe : Component {
         });
         co_await work;
         Note(fmt::format("worked {}", work.Result().value_or(0)));
+    }
+    Routine AwaitWorkers(double longest) {
+        co_await WorkersDone(longest);
+        Note("workers done");
     }
     Routine AwaitAll(Handle<Object> other) {
         co_await RealSeconds(0.5);
@@ -203,6 +210,38 @@ TEST_F(SceneRulesTest, WorkOffTheThreadLetsTheFramesGoOnAndAnswersInALaterFrame)
     FinishOffThreadWork();
     driver->RunFrames(1);
     EXPECT_THAT(TakeTrace(), ElementsAre("P disable", "P destroy"));
+}
+
+TEST_F(SceneRulesTest, AWaitForTheWorkersEndsOnceTheyHaveDoneAllTheyWereGivenOrAtItsLimit) {
+    Probe& probe = NewProbe("P");
+    driver->RunFrames(1);
+    trace.clear();
+    probe.StartRoutine(probe.AwaitWorkers(60));
+    EXPECT_THAT(TakeTrace(), ElementsAre("P workers done")) << "none are running";
+
+    Workers::Start(1);
+    const auto holdTheWorker = [] {
+        auto release = std::make_shared<std::promise<void>>();
+        Workers::Run([held = release->get_future().share()] { held.wait(); });
+        return release;
+    };
+    const auto release = holdTheWorker();
+    probe.StartRoutine(probe.AwaitWorkers(60));
+    driver->RunFrames(5);
+    EXPECT_THAT(trace, IsEmpty());
+    release->set_value();
+    while (!Workers::AreIdle()) std::this_thread::yield();
+    driver->RunFrames(1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("P workers done"));
+
+    // Held for longer than the wait lasts.
+    const auto holdOn = holdTheWorker();
+    probe.StartRoutine(probe.AwaitWorkers(0.05));
+    driver->RunFrames(2);
+    EXPECT_THAT(trace, IsEmpty());
+    driver->RunFrames(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("P workers done"));
+    holdOn->set_value();
 }
 
 TEST_F(SceneRulesTest, TweensWaitEaseFinishExactlyAndStopByObject) {
