@@ -69,10 +69,10 @@ FramesInAWindow        the game as gridlash runs it: its own loop in a real wind
   sound is first opened; the levels are reached through Play and the picker, outside the spans, and the
   end panels are held for as long as the benchmark waits for their buttons to settle.
   Over two runs at each size on a quiet machine (fewer than 3 of its 15 cores busy beside it), the
-  medians of each screen's median agreed within 13 % at 540x960 and within 8 % at 1080x1920, and the
-  p99s within 13 % at 540x960 and within 18 % at 1080x1920 but for the lottery there, which the benchmark
-  reads 37 % high (the prize panel's frames are the slowest of all and vary most). The game thread's
-  processor time a frame agreed within 16 %. A frame's wall-clock work is two to six times its processor
+  medians of each screen's median agreed within 13 % at both sizes, and the p99s within 6 % at 1080x1920
+  and within 15 % at 540x960 but for the cabinets there, which the benchmark reads 21 % high (4.8 ms
+  against 4.0 ms, the shortest frames of all). The game thread's processor time a frame agreed within
+  15 %, and within 30 % on the cabinets. A frame's wall-clock work is two to six times its processor
   time, as the game thread waits for the software renderer's threads, which share the machine: on a busy
   machine the two sides differ as much as the load on them does, by 20 to 60 %. Run it more than once,
   on as quiet a machine as can be had.
