@@ -229,15 +229,15 @@ struct Jobs {
     std::function<Texture()> outline;
 };
 
-/// Whether the text is lettered at that size; if it is not, the workers letter it, and it is kept while it
-/// is shown.
-bool IsMadeOrMakeElsewhere(const std::string& text, FontWeight weight, const Shape& shape) {
+/// Whether the text is lettered at that size, or prepared to be (RasterCache::IsReadyOrMakeElsewhere); if
+/// not, the workers letter it, and it is kept while it is shown.
+bool IsReadyOrMakeElsewhere(const std::string& text, FontWeight weight, const Shape& shape) {
     const Jobs jobs(text, weight, shape);
     const bool lettered =
-        Rasters().IsMadeOrMakeElsewhere(KeyOf(text, weight, Layer::Letters, shape), jobs.area, jobs.letters);
+        Rasters().IsReadyOrMakeElsewhere(KeyOf(text, weight, Layer::Letters, shape), jobs.area, jobs.letters);
     if (shape.radiusSteps == 0) return lettered;
-    return Rasters().IsMadeOrMakeElsewhere(KeyOf(text, weight, Layer::Outline, shape), jobs.area,
-                                           jobs.outline) &&
+    return Rasters().IsReadyOrMakeElsewhere(KeyOf(text, weight, Layer::Outline, shape), jobs.area,
+                                            jobs.outline) &&
            lettered;
 }
 
@@ -255,7 +255,7 @@ std::optional<Shape> StandInFor(const std::string& text, FontWeight weight, cons
     const bool outlined = wanted.radiusSteps > 0;
     if ((standIn.radiusSteps > 0) != outlined) return std::nullopt;
     if (outlined && !Rasters().IsMade(KeyOf(text, weight, Layer::Outline, standIn))) return std::nullopt;
-    IsMadeOrMakeElsewhere(text, weight, wanted);
+    IsReadyOrMakeElsewhere(text, weight, wanted);
     return standIn;
 }
 
@@ -284,7 +284,7 @@ Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, 
 bool IsReadyToLetter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
     const Shape wanted(text, weight, shownPixels, outline);
     return !Workers::AreRunning() || StandInFor(text, weight, wanted) ||
-           IsMadeOrMakeElsewhere(text, weight, wanted);
+           IsReadyOrMakeElsewhere(text, weight, wanted);
 }
 
 void Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline) {

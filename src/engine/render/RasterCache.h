@@ -86,20 +86,24 @@ public:
         return shown;
     }
 
-    /// Whether GetOrStandIn would give a texture without making one there and then: the texture is made, a
-    /// relative of it stands in, or the workers are not running. If not, they begin to make it, and it is
-    /// kept only while it is shown. `make` runs on a worker.
+    /// Whether the texture can be shown now, rather than what was shown before in its place: IsReady holds,
+    /// or a relative of it stands in (GetOrStandIn). If not, the workers begin to make it, and it is kept
+    /// only while it is shown. `make` runs on a worker.
     template <class Make>
     bool CanShow(const Key& key, const Key& first, const Key& last, Vec2 pixels, Make make) {
         const bool standsIn = Workers::AreRunning() && NearestReady(first, last, pixels) != entries.end();
-        return standsIn || IsMadeOrMakeElsewhere(key, pixels, std::move(make));
+        return standsIn || IsReadyOrMakeElsewhere(key, pixels, std::move(make));
     }
 
-    /// Whether Get would give the texture without making it: it is made, or the workers are not running. If
-    /// not, they begin to make it, and it is kept only while it is shown.
+    /// Whether the texture is made, or was prepared for the scene on the screen, which is what a frame shows
+    /// when it comes (Get makes it then if no worker has begun it), or the workers are not running. If not,
+    /// they begin to make it, and it is kept only while it is shown.
     template <class Make>
-    bool IsMadeOrMakeElsewhere(const Key& key, Vec2 pixels, Make make) {
+    bool IsReadyOrMakeElsewhere(const Key& key, Vec2 pixels, Make make) {
         if (!Workers::AreRunning() || IsMade(key)) return true;
+        if (const auto known = entries.find(key);
+            known != entries.end() && known->second.prepared && known->second.scene == sceneCount)
+            return true;
         MakeElsewhere(key, pixels, std::move(make));
         return false;
     }

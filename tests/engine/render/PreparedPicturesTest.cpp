@@ -58,6 +58,40 @@ protected:
         meeting->changed.wait(lock, allThere);
     }
 
+    /// Keeps both workers busy until it goes, so that what is queued behind is not begun.
+    class HeldWorkers {
+    public:
+        HeldWorkers() {
+            for (int worker = 0; worker < workers; ++worker) {
+                Workers::Run([gate = gate] {
+                    std::unique_lock lock(gate->mutex);
+                    ++gate->held;
+                    gate->changed.notify_all();
+                    // Should the test wait for them after all, it ends rather than hangs.
+                    gate->changed.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open; });
+                });
+            }
+            std::unique_lock lock(gate->mutex);
+            gate->changed.wait(lock, [&] { return gate->held == workers; });
+        }
+        ~HeldWorkers() {
+            {
+                const std::scoped_lock lock(gate->mutex);
+                gate->open = true;
+            }
+            gate->changed.notify_all();
+        }
+
+    private:
+        struct Gate {
+            std::mutex mutex;
+            std::condition_variable changed;
+            int held = 0;
+            bool open = false;
+        };
+        std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    };
+
     static constexpr int workers = 2;
 };
 
@@ -244,6 +278,21 @@ TEST_F(PreparedPicturesTest, AFigureKeepsItsLookUntilTheWorkersHaveMadeTheSkinTh
     skeleton.SetSkin("");
     skeleton.color = Color::White();
     EXPECT_TRUE(TakeScreenshot().pixels == before.pixels);
+}
+
+TEST_F(PreparedPicturesTest, APicturePreparedToBeShownComesAtOnceInPlaceOfTheOneBefore) {
+    AddAsset("Pictures/Test/Square.svg",
+             R"(<svg width="100" height="100"><rect width="80" height="80" x="10" y="10"/></svg>)");
+    Object& shown = Show(
+        R"({"use": "Prefabs/UI/Kit/Picture", "name": "Tile", "sprite": "Pictures/Test/Ring", "size": 300})");
+    const Bitmap ring = TakeScreenshot();
+    WaitForTheWorkers();
+
+    const HeldWorkers held;
+    // As a pooled tile is given another picture, which is prepared as it comes in.
+    shown.FindDescendant("Tile")->Require<Image>().sprite = Sprite::Load("Pictures/Test/Square");
+    Canvas::PrepareToShow(shown);
+    EXPECT_FALSE(TakeScreenshot().pixels == ring.pixels) << "the picture before stood in for it";
 }
 
 TEST_F(PreparedPicturesTest, ParticlesOfAPictureNotPreparedShowOnceTheWorkersHaveMadeIt) {
