@@ -155,7 +155,7 @@ void SkeletonAnimation::Draw(Painter& painter) const {
     }
     const std::vector<Affine> pose = Pose(painter.GetTransform(), now);
     DrawLook(painter, pose, shown.Choose(LookAt(now), [&](const Look& wanted, const Look& before) {
-        return IsReadyToDraw(painter, pose, wanted, before, *skeleton.data);
+        return IsReadyToDraw(painter, pose, wanted, before);
     }));
     PrepareTheRestOf(now.animation, painter.GetTransform());
 }
@@ -198,14 +198,14 @@ SkeletonAnimation::Look SkeletonAnimation::LookAt(const Moment& moment) const {
 }
 
 bool SkeletonAnimation::IsReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
-                                      const Look& shown, const SkeletonData& data) {
-    if (wanted.parts.size() != shown.parts.size()) return true;
+                                      const Look& before) const {
+    if (wanted.parts.size() != before.parts.size()) return true;
     const Painter::Scope scope(painter);
     bool ready = true;
     for (std::size_t slot = 0; slot < wanted.parts.size(); ++slot) {
         const Sprite& picture = wanted.parts[slot].picture;
-        if (picture == shown.parts[slot].picture) continue;
-        painter.SetTransform(pose[data.slots[slot].bone]);
+        if (picture == before.parts[slot].picture) continue;
+        painter.SetTransform(pose[skeleton.data->slots[slot].bone]);
         // Every one is asked for, so that the workers make them side by side.
         ready = painter.IsReadyToDraw(picture, picture.WorldRect()) && ready;
     }

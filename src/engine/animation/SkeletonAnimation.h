@@ -116,10 +116,10 @@ private:
     /// Each bone's transform to pixels.
     std::vector<Affine> Pose(const Affine& toPixels, const Moment& moment) const;
     Look LookAt(const Moment& moment) const;
-    /// Whether the pictures that `wanted` has and `shown` has not are made, for that pose; those that are
+    /// Whether the pictures that `wanted` has and `before` has not are made, for that pose; those that are
     /// not are left to the workers. A new skin, a blink or a grin then waits for them (LastShown).
-    static bool IsReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
-                              const Look& shown, const SkeletonData& data);
+    bool IsReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
+                       const Look& before) const;
 
     Rig skeleton;
     std::string skin;

@@ -211,18 +211,17 @@ Vec2 AreaOf(const std::string& text, FontWeight weight, const Shape& shape) {
         shape.height};
 }
 
+Bitmap LettersOf(const std::string& text, FontWeight weight, const Shape& shape) {
+    return DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height);
+}
+
 /// What the workers run to letter a text at a size. The letters are drawn again for the outline rather
 /// than waited for, which keeps the jobs apart.
 struct Jobs {
     Jobs(const std::string& text, FontWeight weight, const Shape& shape)
         : area(AreaOf(text, weight, shape)),
-          letters([=] {
-              return Texture(DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height));
-          }),
-          outline([=] {
-              return Texture(DrawOutline(
-                  DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height), shape.radius));
-          }) {}
+          letters([=] { return Texture(LettersOf(text, weight, shape)); }),
+          outline([=] { return Texture(DrawOutline(LettersOf(text, weight, shape), shape.radius)); }) {}
 
     Vec2 area;
     std::function<Texture()> letters;
@@ -267,7 +266,7 @@ Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, 
     Lettering lettering;
     lettering.letters = Rasters().Get(KeyOf(text, weight, Layer::Letters, shape), [&] {
         ++letteringsMadeOnDemand;
-        return Texture(DrawLetters(Open(weight, shape.pixels), text, shape.origin, shape.height));
+        return Texture(LettersOf(text, weight, shape));
     });
     if (shape.radiusSteps > 0) {
         lettering.outline = Rasters().Get(KeyOf(text, weight, Layer::Outline, shape), [&] {

@@ -86,9 +86,9 @@ public:
         return shown;
     }
 
-    /// Whether the texture can be shown now, rather than what was shown before in its place: IsReady holds,
-    /// or a relative of it stands in (GetOrStandIn). If not, the workers begin to make it, and it is kept
-    /// only while it is shown. `make` runs on a worker.
+    /// Whether the texture can be shown now, rather than what was shown before in its place:
+    /// IsReadyOrMakeElsewhere holds, or a relative of it stands in (GetOrStandIn). If not, the workers begin
+    /// to make it, and it is kept only while it is shown. `make` runs on a worker.
     template <class Make>
     bool CanShow(const Key& key, const Key& first, const Key& last, Vec2 pixels, Make make) {
         const bool standsIn = Workers::AreRunning() && NearestReady(first, last, pixels) != entries.end();
@@ -100,10 +100,11 @@ public:
     /// they begin to make it, and it is kept only while it is shown.
     template <class Make>
     bool IsReadyOrMakeElsewhere(const Key& key, Vec2 pixels, Make make) {
-        if (!Workers::AreRunning() || IsMade(key)) return true;
-        if (const auto known = entries.find(key);
-            known != entries.end() && known->second.prepared && known->second.scene == sceneCount)
-            return true;
+        if (!Workers::AreRunning()) return true;
+        if (const auto known = entries.find(key); known != entries.end()) {
+            Entry& entry = known->second;
+            if (IsReady(entry) || (entry.prepared && entry.scene == sceneCount)) return true;
+        }
         MakeElsewhere(key, pixels, std::move(make));
         return false;
     }

@@ -106,6 +106,10 @@ RasterCache<RasterKey>& Rasters() {
     return rasters;
 }
 
+Vec2 PixelsOf(const RasterKey& key) {
+    return {std::get<1>(key), std::get<2>(key)};
+}
+
 }  // namespace
 
 RasterKey Sprite::RasterKeyFor(Vec2 shownSize) const {
@@ -127,7 +131,10 @@ RasterKey Sprite::LastRelative() const {
     return {picture.get(), any, any};
 }
 
-Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, int width, int height) {
+// Also on the workers: their jobs hold the drawing, which its own copy of the text keeps apart from the
+// frame.
+Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, const RasterKey& key) {
+    const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
     Texture texture(
         Within(picture->path + ".svg", [&] { return picture->drawing->Rasterise(width, height); }));
     texture.Data()->onlyForDrawing = true;
@@ -137,24 +144,21 @@ Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, int wid
 Texture Sprite::TextureFor(Vec2 shownSize) const {
     if (!Content().drawing) return Content().texture;
     const RasterKey key = RasterKeyFor(shownSize);
-    const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
     // Once it is made at one size, the other sizes that it passes through are made beside the frames.
     return Rasters().GetOrStandIn(
-        key, FirstRelative(), LastRelative(), Vec2(width, height),
+        key, FirstRelative(), LastRelative(), PixelsOf(key),
         [&] {
             ++rastersMadeOnDemand;
-            return Rasterise(picture, width, height);
+            return Rasterise(picture, key);
         },
-        [picture = picture, width, height] { return Rasterise(picture, width, height); });
+        [picture = picture, key] { return Rasterise(picture, key); });
 }
 
 bool Sprite::IsReadyFor(Vec2 shownSize) const {
     if (!Content().drawing) return true;
     const RasterKey key = RasterKeyFor(shownSize);
-    const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
-    return Rasters().CanShow(
-        key, FirstRelative(), LastRelative(), Vec2(width, height),
-        [picture = picture, width, height] { return Rasterise(picture, width, height); });
+    return Rasters().CanShow(key, FirstRelative(), LastRelative(), PixelsOf(key),
+                             [picture = picture, key] { return Rasterise(picture, key); });
 }
 
 std::size_t Sprite::RastersMadeOnDemand() {
@@ -171,10 +175,7 @@ void Sprite::Prepare(Vec2 shownSize) const {
             [key] { Rasters().ForgetUnshown(key); });
         return;
     }
-    const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
-    // The job holds the drawing, which its own copy of the text keeps apart from the frame.
-    Rasters().Prepare(key, Vec2(width, height),
-                      [picture = picture, width, height] { return Rasterise(picture, width, height); });
+    Rasters().Prepare(key, PixelsOf(key), [picture = picture, key] { return Rasterise(picture, key); });
 }
 
 void Sprite::Read(const Json& json, const ReadContext&) {

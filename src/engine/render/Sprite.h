@@ -88,7 +88,8 @@ private:
     std::tuple<const void*, int, int> RasterKeyFor(Vec2 shownSize) const;
     std::tuple<const void*, int, int> FirstRelative() const;
     std::tuple<const void*, int, int> LastRelative() const;
-    static Texture Rasterise(const std::shared_ptr<const Picture>& picture, int width, int height);
+    static Texture Rasterise(const std::shared_ptr<const Picture>& picture,
+                             const std::tuple<const void*, int, int>& key);
 
     std::shared_ptr<const Picture> picture;
 };

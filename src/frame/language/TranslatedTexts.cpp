@@ -9,8 +9,9 @@ namespace gridlash {
 
 void FillTranslatedTexts(Object& object) {
     constexpr bool inactiveToo = true;
-    for (GetTranslatedText* text : object.GetAllInChildren<GetTranslatedText>(inactiveToo))
+    for (GetTranslatedText* text : object.GetAllInChildren<GetTranslatedText>(inactiveToo)) {
         text->SetPanelText();
+    }
     for (GetRawTranslatedText* text : object.GetAllInChildren<GetRawTranslatedText>(inactiveToo)) {
         text->SetPanelText();
     }
