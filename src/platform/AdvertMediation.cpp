@@ -1,8 +1,10 @@
 #include "platform/AdvertMediation.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Journal.h"
 #include "platform/PlaceholderAdvert.h"
@@ -74,6 +76,7 @@ Routine AdvertMediation::HoldGameForAdvert(std::string name) {
 
     const Handle card =
         &Template(rewarded ? rewardedCard : interstitialCard).Create<PlaceholderAdvert>({&Owner()});
+    co_await ComeOncePrepared(&card->Owner());
     co_await Until([&card] { return card->IsOver(); });
     const bool earned = rewarded && card->WasWatched();
     card->Owner().Destroy();
@@ -110,6 +113,15 @@ void AdvertMediation::RefreshBanner(Placement& banner) {
     auto& strip = banner.view->FindChild("Strip")->Require<RectTransform>();
     strip.SetAnchors(Anchors::Of(atBottom ? Anchor::Bottom : Anchor::Top));
     strip.SetPivot({0.5f, atBottom ? 0 : 1});
+    StartRoutine(ComeOncePrepared(banner.view));
+}
+
+Routine AdvertMediation::ComeOncePrepared(Handle<Object> card) {
+    Canvas::PrepareToShow(*card);
+    if (Workers::AreIdle()) co_return;
+    card->SetActive(false);
+    co_await WorkersDone();
+    if (card) card->SetActive(true);
 }
 
 void AdvertMediation::Tell(std::string_view operation, std::string placementName) const {

@@ -53,6 +53,9 @@ private:
 
     Routine Load(std::string name);
     Routine HoldGameForAdvert(std::string name);
+    /// A card on the screen comes once the workers have made its pictures, as a real advert comes once it has
+    /// arrived, rather than have them made in its first frame.
+    static Routine ComeOncePrepared(Handle<Object> card);
     void RefreshBanner(Placement& banner);
     void Tell(std::string_view operation, std::string placementName) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Rehearsal.h"
 
 namespace gridlash {
 namespace {
@@ -31,6 +32,12 @@ std::vector<Camera*> Camera::All() {
     std::erase(cameras, nullptr);
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     return cameras;
+}
+
+void Camera::PrepareToShow(const Object& object) {
+    Rehearsal rehearsal;
+    rehearsal.RehearseInWorld(object, Hidden::Included);
+    rehearsal.RehearseCameraViews();
 }
 
 float Camera::Aspect() const {

@@ -17,6 +17,10 @@ public:
     /// The enabled cameras, from the lowest depth to the highest.
     static std::vector<Camera*> All();
 
+    /// Has the pictures prepared that the cameras would show on the screen of `object` and everything below
+    /// it, what is switched off included, at the sizes that they would show them now.
+    static void PrepareToShow(const Object& object);
+
     /// Width over height of what it draws on.
     float Aspect() const;
     Vec2 HalfSize() const { return {orthographicSize * Aspect(), orthographicSize}; }

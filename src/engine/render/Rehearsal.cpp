@@ -11,18 +11,29 @@ namespace gridlash {
 namespace {
 
 /// In the order of the tree: the order of drawing makes no difference to what is prepared.
-void RehearseWorld(const Object& object, Painter& painter, const Camera& camera) {
-    if (!object.IsActive() || object.Get<Overlay>()) return;
+void RehearseWorld(const Object& object, Painter& painter, const Camera& camera,
+                   Hidden hidden = Hidden::Skipped) {
+    const bool included = hidden == Hidden::Included;
+    if ((!object.IsActive() && !included) || object.Get<Overlay>()) return;
     for (const auto& component : object.Components()) {
         const auto* renderer = dynamic_cast<const Renderer*>(component.get());
-        if (!renderer || !renderer->IsRunning() || !camera.cullingMask.Contains(object.Layer())) continue;
+        if (!renderer || (!renderer->IsRunning() && !included)) continue;
+        if (!camera.cullingMask.Contains(object.Layer())) continue;
         painter.SetTransform(camera.WorldToPixels() * object.DrawnMatrix());
         renderer->Paint(painter);
     }
-    for (const Object* child : object.Children()) RehearseWorld(*child, painter, camera);
+    for (const Object* child : object.Children()) RehearseWorld(*child, painter, camera, hidden);
 }
 
 }  // namespace
+
+void Rehearsal::RehearseInWorld(const Object& object, Hidden hidden) {
+    for (const Camera* camera : Camera::All()) {
+        if (camera->targetTexture) continue;
+        Painter painter(*this, {}, {});
+        RehearseWorld(object, painter, *camera, hidden);
+    }
+}
 
 void Rehearsal::DrawTriangles(std::span<const Vertex>, const Texture& texture, PixelBox) {
     if (texture && std::ranges::find(shown, texture) == shown.end()) shown.push_back(texture);

@@ -10,9 +10,6 @@
 namespace gridlash {
 namespace {
 
-/// Rehearsing a hidden tree, whatever is switched off counts as on: it may be switched on later.
-enum class Hidden { Skipped, Included };
-
 bool BelongsToParentCanvas(const Object& child, Hidden hidden = Hidden::Skipped) {
     return (child.IsActive() || hidden == Hidden::Included) && !child.Get<Canvas>();
 }

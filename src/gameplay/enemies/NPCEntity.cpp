@@ -50,6 +50,24 @@ void NPCEntity::OnCreate() {
     startScale = Owner().LocalScale();
 }
 
+void NPCEntity::OnStart() {
+    // Not before now: the camera is fitted to the level once the level exists.
+    PrepareTheKnockOut();
+}
+
+void NPCEntity::PrepareTheKnockOut() const {
+    // Built below a hidden object, none of its parts comes to life.
+    Object& hidden = Object::Create("(knock-out, hidden)");
+    hidden.SetActive(false);
+    const Object& ragdoll = ragdollPrefab.Create({.parent = &hidden,
+                                                  .position = Owner().Position() + ragdollLift,
+                                                  .rotation = 0,
+                                                  .scale = figure->Scale()});
+    EnemiesSkinsSetter::DressForCurrentWorld(ragdoll);
+    Camera::PrepareToShow(ragdoll);
+    hidden.Destroy();
+}
+
 void NPCEntity::OnFrame() {
     if (isDead || !IsFarOutOfView(Owner().Position(), camera)) return;
     OnDeadlyCollision(DeathCause::OutOfCamera);

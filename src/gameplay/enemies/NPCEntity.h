@@ -30,9 +30,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnContactBegin(const Contact& contact) override;
 
+    /// Has what a knock-out shows made beside the frames: the ragdoll's face, eyes and wounds.
+    void PrepareTheKnockOut() const;
     void Die(DeathCause cause, Vec2 hitForce, Vec2 hitPoint);
     void SpawnSplashes(Vec2 point, float angle, Object& ragdoll) const;
     Vec2 Chest() const { return Owner().Position() + Owner().Up(); }

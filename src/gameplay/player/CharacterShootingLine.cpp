@@ -1,5 +1,6 @@
 #include "gameplay/player/CharacterShootingLine.h"
 
+#include "engine/render/Camera.h"
 #include "frame/core/GameActions.h"
 #include "frame/core/GameData.h"
 #include "frame/core/Globals.h"
@@ -48,6 +49,13 @@ void CharacterShootingLine::OnCreate() {
 
     const LevelData* level = Globals::instance()->gameData.LevelData();
     ballsCount = level ? level->AllBullets() : GameData::NORMAL_BULLETS;
+}
+
+void CharacterShootingLine::OnStart() {
+    // Not before now: the camera is fitted to the level once the level exists. The line's picture is the same
+    // whichever way it points.
+    UpdateAimLine(shootPoint->Position() + Vec2(0, 1));
+    Camera::PrepareToShow(aimLine->Owner());
 }
 
 void CharacterShootingLine::OnAimBegin(Vec2 point) {

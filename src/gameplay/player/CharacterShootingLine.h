@@ -36,6 +36,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 
     void HideAimLine();
     void ScaleNextBall(float scale);

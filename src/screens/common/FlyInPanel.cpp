@@ -1,5 +1,7 @@
 #include "screens/common/FlyInPanel.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace gridlash {
 namespace {
 
@@ -21,6 +23,11 @@ void FlyInPanel::OnCreate() {
     StartTween({.to = darkness, .time = 0.3f}, &FlyInPanel::FadeBackgroundTween);
     PanelTween(-offScreenY);
     StartTween({.from = -offScreenY, .to = 0, .time = 0.4f, .ease = Ease::OutBack}, &FlyInPanel::PanelTween);
+}
+
+void FlyInPanel::OnStart() {
+    // Before its lesson first plays: what the lesson brings in later is still there as the template has it.
+    Canvas::PrepareToShow(Owner());
 }
 
 void FlyInPanel::FadeOutBackground() {

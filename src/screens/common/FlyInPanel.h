@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void FadeBackgroundTween(float alpha) { backgroundImage->SetAlpha(alpha); }
     void PanelTween(float y);
 

@@ -1,5 +1,6 @@
 #include "screens/level/TutorialController.h"
 
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 
 namespace gridlash {
@@ -16,6 +17,10 @@ void TutorialController::OnOkButtonPressed() {
 }
 
 void HostagesTutorialController::OnStart() {
+    // It grows from nothing, which shows nothing to prepare.
+    UpdatePanel(1);
+    Canvas::PrepareToShow(Owner());
+    UpdatePanel(0);
     StartTween({.time = 0.3f, .delay = 0.5f, .ease = Ease::OutBack},
                &HostagesTutorialController::UpdatePanel);
 }

@@ -6,10 +6,12 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Workers.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Font.h"
 #include "engine/render/PreparedPictures.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -375,6 +377,33 @@ TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItSh
     Spawn(R"({"use": "Prefabs/UI/Kit/Screen", "children": [
         {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Unseen", "size": 300}]})");
     TakeScreenshot();
+    EXPECT_EQ(MadeNow(), before + 1);
+}
+
+TEST_F(PreparedPicturesTest, AWorldObjectHasWhatItMayShowLaterPreparedAtTheSizesTheCameraShowsThem) {
+    // A renderer switched off, and one below an object switched off, on a camera that shows them large.
+    constexpr std::string_view thing = R"({"scale": 1.5, "children": [
+        {"components": {"SpriteRenderer": {"sprite": "Pictures/Test/Off", "enabled": false}}},
+        {"name": "Later", "active": false, "components": {"SpriteRenderer": {"sprite": "Pictures/Test/Grown"}}}]})";
+    Spawn(R"({"components": {"Camera": {"orthographicSize": 1.5}}})");
+    TakeScreenshot();
+
+    Object& hidden = Object::Create("Hidden");
+    hidden.SetActive(false);
+    Camera::PrepareToShow(Template::Parse(thing).Create({.parent = &hidden}));
+    hidden.Destroy();
+    WaitForTheWorkers();
+
+    Object& shown = Spawn(thing);
+    shown.FindDescendant("Later")->SetActive(true);
+    for (SpriteRenderer* renderer : shown.GetAllInChildren<SpriteRenderer>()) renderer->SetEnabled(true);
+    const std::size_t before = MadeNow();
+    const Bitmap both = TakeScreenshot();
+    EXPECT_EQ(MadeNow(), before);
+
+    // A new object with a picture that was not prepared has it made there and then.
+    Spawn(R"({"components": {"SpriteRenderer": {"sprite": "Pictures/Test/Unseen"}}})");
+    EXPECT_FALSE(TakeScreenshot().pixels == both.pixels);
     EXPECT_EQ(MadeNow(), before + 1);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/core/Workers.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "frame/levels/GameplayeHelper.h"
+#include "screens/level/TutorialController.h"
 #include "support/LevelFlowTest.h"
 
 namespace gridlash {
@@ -64,6 +67,26 @@ TEST_F(EndPanelPictures, OnlyTheEndingThatComesHasItsPanelPreparedAndNothingItSh
             }
         }
     }
+}
+
+TEST_F(EndPanelPictures, NothingThatALevelShowsAfterItsFirstFrameIsMadeInAFrame) {
+    // Its lesson as it plays, the banner, the aim line, the knock-out and the win panel, each frame drawn.
+    Globals::instance()->OnRodoAccepted();
+    ASSERT_TRUE(GameplayeHelper::InitializeGameData(GameMode::Standard, 1));
+    driver->OpenScene("GameRoom");
+    driver->RunFrames(1);
+    TakeScreenshot();
+    ASSERT_TRUE(Scene::Find<TutorialController>());
+    const std::size_t made = Sprite::RastersMadeOnDemand();
+    const std::size_t lettered = Font::LetteringsMadeOnDemand();
+
+    driver->FrameEnded.Add({this, [] { TakeScreenshot(); }});
+    // The lesson's kick lands at 2.6 s.
+    Play("wait 2.7\ntap TutorialController.OnOkButtonPressed\nuntil Banner\nwait 0.5");
+    Hit();
+    Play("until UI_WinPanel 10\nwait 1.5");
+    EXPECT_EQ(Sprite::RastersMadeOnDemand(), made);
+    EXPECT_EQ(Font::LetteringsMadeOnDemand(), lettered);
 }
 
 }  // namespace
