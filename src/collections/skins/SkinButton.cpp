@@ -5,6 +5,7 @@
 
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
+#include "engine/core/Workers.h"
 #include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/language/LanguageController.h"
@@ -50,14 +51,27 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
     RefreshImages();
 
     StopTweens();
-    // Its pictures are made beside the frames: first at the size it pops in at, which the frame waits for
-    // if it must, then at the size it comes to rest at. The nearest stands in for those in between.
+    StopRoutine(poppingIn);
+    // Its pictures are made beside the frames: first at the size it pops in at, which it waits for rather
+    // than have them made there and then, then at the size it comes to rest at. The nearest stands in for
+    // those in between.
     for (const float scale : {popIn.from, popIn.to}) {
         AnimationUpdate(scale);
         Canvas::PrepareToShow(Owner());
     }
+    if (Workers::AreIdle() || !Owner().IsActive()) return PopIn();
+    AnimationUpdate(0);
+    poppingIn = StartRoutine(PopInOncePrepared());
+}
+
+void SkinButton::PopIn() {
     AnimationUpdate(popIn.from);
     StartTween(popIn, &SkinButton::AnimationUpdate);
+}
+
+Routine SkinButton::PopInOncePrepared() {
+    co_await WorkersDone();
+    PopIn();
 }
 
 void SkinButton::PrepareOtherStates() {

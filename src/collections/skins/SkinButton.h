@@ -34,6 +34,8 @@ private:
     SkinState State() const;
     void ShowState();
     void AnimationUpdate(float factor) { Owner().SetLocalScale(targetScale * factor); }
+    void PopIn();
+    Routine PopInOncePrepared();
 
     Handle<Image> ItemImage;
     Handle<Image> PriceTag;
@@ -58,6 +60,7 @@ private:
     SkinPartType skinType = SkinPartType::Body;
     Handle<SkinsMenu> skinsMenu;
     SkinData* skinData = nullptr;
+    RoutineHandle poppingIn;
     Vec2 targetScale{1};
 };
 

@@ -77,6 +77,11 @@ void OptionsPanelController::OnStart() {
     // Its pictures are made beside the frames in which it comes in.
     Canvas::PrepareToShow(Owner());
     SetStartingAnimationValues();
+    StartRoutine(AnimateInOncePrepared());
+}
+
+Routine OptionsPanelController::AnimateInOncePrepared() {
+    co_await WorkersDone();
     AnimateIN();
 }
 

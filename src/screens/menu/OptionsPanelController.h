@@ -30,6 +30,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    Routine AnimateInOncePrepared();
 
     void SetStartingAnimationValues();
     void SetupMusicAndSoundButtons();

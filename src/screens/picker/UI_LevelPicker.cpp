@@ -55,6 +55,7 @@ void UI_LevelPicker::InitializeLevelPicker(GameMode gameMode) {
     }
     if (currentIndex == WorldCount() - 1) ShowMoreLevelsPanel();
     Reload();
+    PrepareTheWorldsAround();
 
     if (currentIndex > firstIndex && sectionsCount > 1) {
         const float depth =
@@ -92,6 +93,7 @@ void UI_LevelPicker::ShowNextWorld() {
     section->Owner().SetAsLastSibling();
     section->Initialize(next, *selectedModeData);
     ShiftContent(-freedHeight);
+    PrepareTheWorldsAround();
 }
 
 void UI_LevelPicker::ShowPreviousWorld() {
@@ -104,12 +106,21 @@ void UI_LevelPicker::ShowPreviousWorld() {
     section->Owner().SetSiblingIndex(0);
     section->Initialize(previous, *selectedModeData);
     ShiftContent(section->height());
+    PrepareTheWorldsAround();
 }
 
 void UI_LevelPicker::ShiftContent(float distance) {
     Reload();
     UI_LevelsVerticalLine->SetAnchoredY(UI_LevelsVerticalLine->AnchoredPosition().y + distance);
     scroll->RestartDrag();
+}
+
+void UI_LevelPicker::PrepareTheWorldsAround() {
+    if (sectionList.empty()) return;
+    const int above = sectionList.front()->worldId() - 1;
+    const int below = sectionList.back()->worldId() + 1;
+    if (above >= 1) sectionList.front()->PreparePictureOf(above);
+    if (below <= WorldCount()) sectionList.back()->PreparePictureOf(below);
 }
 
 void UI_LevelPicker::ShowMoreLevelsPanel() {

@@ -39,6 +39,8 @@ private:
     /// Makes up for a section that came or went above the view, so that nothing moves on the screen.
     void ShiftContent(float distance);
     void ShowMoreLevelsPanel();
+    /// The worlds next to those in the sections are the next to come into one.
+    void PrepareTheWorldsAround();
 
     Template SectionPrefab;
     Template MoreLvlsSoon;

@@ -36,6 +36,13 @@ void UI_LevelSection::setSectionVisuals(GameMode) {
     Canvas::PrepareToShow(Owner());
 }
 
+void UI_LevelSection::PreparePictureOf(int otherWorldId) {
+    const Sprite own = sectionImage->sprite;
+    sectionImage->sprite = WorldsVisuals->OfWorld(otherWorldId).SectionSprite;
+    Canvas::PrepareToShow(sectionImage->Owner());
+    sectionImage->sprite = own;
+}
+
 void UI_LevelSection::PopulateSection() {
     const std::vector<const LevelData*> levels = modeData->GetWorldLevels(worldId());
     GameModeProgress& progress = GameProgress::instance()->GetProgress(modeData->GameMode());

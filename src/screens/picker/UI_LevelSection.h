@@ -22,6 +22,10 @@ public:
     /// Leaves exactly that many slots active. Slots are made as needed and never destroyed.
     void CreatePool(int count);
     void DisableButtons();
+    /// Has another world's picture prepared at the size that this section shows its own. Of all that a
+    /// section shows, it takes longest to make: longer than a section that is filled again takes to scroll
+    /// into view.
+    void PreparePictureOf(int otherWorldId);
 
     int worldId() const { return worldData.worldId; }
     float height() const { return rectTransform->Height(); }

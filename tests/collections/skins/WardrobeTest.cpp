@@ -1,4 +1,6 @@
+#include <future>
 #include <set>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -7,6 +9,7 @@
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "collections/skins/UI_CabinetRewardPanelController.h"
+#include "engine/core/Workers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "frame/core/GameActions.h"
@@ -93,6 +96,26 @@ TEST_F(WardrobeTest, ATabListsItsSkinsByPriceWithTheRewardsApart) {
     EXPECT_FALSE(Named("RewardsHeading").IsActive());
     EXPECT_TRUE(On<Button>("BallTab").interactable);
     EXPECT_EQ(Named("Content").GetAllInChildren<SkinButton>(true).size(), 5u);
+}
+
+TEST_F(WardrobeTest, ATabsTilesPopInOnceThePictureWorkersHaveMadeWhatTheyShow) {
+    Open("Ball", 0);
+    const auto scales = [] {
+        std::vector<float> found;
+        for (const SkinButton* tile : Named("Ordinary").GetAllInChildren<SkinButton>())
+            found.push_back(tile->Owner().LocalScale().x);
+        return found;
+    };
+    Workers::Start(1);
+    std::promise<void> release;
+    Workers::Run([done = release.get_future().share()] { done.wait(); });
+
+    Play("tap HairTab");
+    EXPECT_THAT(scales(), ElementsAre(0, 0)) << "nothing is drawn while the workers are busy";
+    release.set_value();
+    while (!Workers::AreIdle()) std::this_thread::yield();
+    Play("wait 0.6");
+    EXPECT_THAT(scales(), testing::Each(testing::FloatEq(1)));
 }
 
 TEST_F(WardrobeTest, ASkinThatWasOnlyTriedOnComesOffAgain) {
