@@ -68,14 +68,14 @@ FramesInAWindow        the game as gridlash runs it: its own loop in a real wind
   taking turns to go first. Each span of the game begins where the script acts or where the end panel's
   sound is first opened; the levels are reached through Play and the picker, outside the spans, and the
   end panels are held for as long as the benchmark waits for their buttons to settle.
-  Over two runs at each size on a quiet machine (fewer than 3 of its 15 cores busy beside it), the
-  medians of each screen's median agreed within 13 % at both sizes, and the p99s within 6 % at 1080x1920
-  and within 15 % at 540x960 but for the cabinets there, which the benchmark reads 21 % high (4.8 ms
-  against 4.0 ms, the shortest frames of all). The game thread's processor time a frame agreed within
-  15 %, and within 30 % on the cabinets. A frame's wall-clock work is two to six times its processor
-  time, as the game thread waits for the software renderer's threads, which share the machine: on a busy
-  machine the two sides differ as much as the load on them does, by 20 to 60 %. Run it more than once,
-  on as quiet a machine as can be had.
+  In two checks of two runs at each size on a quiet machine (fewer than 3 of its 15 cores busy beside
+  it), the medians of each screen's median agreed within 18 % at both sizes, and the p99s within 15 % at
+  540x960 and within 17 % at 1080x1920. The game thread's processor time a frame agreed within 19 %, but
+  for the cabinets at 540x960, which the benchmark read 2 % high in one check and 22 % in the other
+  (1.8 ms against 1.5 ms, the shortest frames of all). A frame's wall-clock work is two to six times its
+  processor time, as the game thread waits for the software renderer's threads, which share the machine:
+  on a busy machine the two sides differ as much as the load on them does, by 20 to 60 %. Run it more
+  than once, on as quiet a machine as can be had.
 StartUpAndMemory       a probe process against a bare SDL window of the same size (needs a display)
   bare_window_ms, first_picture_ms, main_menu_ms, all_worlds_ms   time from start to each milestone
   *_MiB                                    peak resident memory by then
