@@ -69,7 +69,16 @@ TEST_F(EndPanelPictures, OnlyTheEndingThatComesHasItsPanelPreparedAndNothingItSh
     }
 }
 
-TEST_F(EndPanelPictures, NothingThatALevelShowsAfterItsFirstFrameIsMadeInAFrame) {
+/// The same on a small screen, as it is drawn in every frame.
+class LevelPictures : public EndPanelPictures {
+protected:
+    void SetUp() override {
+        options.size = Vec2(270, 480);
+        EndPanelPictures::SetUp();
+    }
+};
+
+TEST_F(LevelPictures, NothingThatALevelShowsAfterItsFirstFrameIsMadeInAFrame) {
     // Its lesson as it plays, the banner, the aim line, the knock-out and the win panel, each frame drawn.
     Globals::instance()->OnRodoAccepted();
     ASSERT_TRUE(GameplayeHelper::InitializeGameData(GameMode::Standard, 1));
