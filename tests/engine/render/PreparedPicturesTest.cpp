@@ -333,9 +333,14 @@ TEST_F(PreparedPicturesTest, ALabelShowsItsOldTextOrSizeUntilTheWorkersHaveLette
         WaitForTheWorkers();
     }
 
-    // Grown to a size not lettered yet, the size before stands in.
-    shown.SetLocalScale(Vec2(1.6f));
-    const Bitmap grown = TakeScreenshot();
+    // Grown to a size not lettered yet, the size before stands in. The workers are held, or one might letter
+    // the new size within the frame, which then shows it at once.
+    Bitmap grown;
+    {
+        const HeldWorkers held;
+        shown.SetLocalScale(Vec2(1.6f));
+        grown = TakeScreenshot();
+    }
     WaitForTheWorkers();
     EXPECT_FALSE(TakeScreenshot().pixels == grown.pixels) << "and the new size comes once it is made";
     EXPECT_EQ(LetteredNow(), before);
