@@ -59,10 +59,7 @@ void NPCEntity::PrepareTheKnockOut() const {
     // Built below a hidden object, none of its parts comes to life.
     Object& hidden = Object::Create("(knock-out, hidden)");
     hidden.SetActive(false);
-    const Object& ragdoll = ragdollPrefab.Create({.parent = &hidden,
-                                                  .position = Owner().Position() + ragdollLift,
-                                                  .rotation = 0,
-                                                  .scale = figure->Scale()});
+    const Object& ragdoll = ragdollPrefab.Create(RagdollPlacing(&hidden));
     EnemiesSkinsSetter::DressForCurrentWorld(ragdoll);
     Camera::PrepareToShow(ragdoll);
     hidden.Destroy();
@@ -109,8 +106,7 @@ Ragdoll2D* NPCEntity::CreateRagdoll(Vec2 hitForce, Vec2 hitPoint) {
     // The ragdoll takes the very same place, and the two must not push each other apart.
     if (auto* body = Get<Rigidbody>()) body->SetSimulated(false);
 
-    auto& ragdoll = ragdollPrefab.Create<Ragdoll2D>(
-        {.position = Owner().Position() + ragdollLift, .rotation = 0, .scale = figure->Scale()});
+    auto& ragdoll = ragdollPrefab.Create<Ragdoll2D>(RagdollPlacing());
     ragdoll.SetStartTRS(startPosition, startRotation, startScale);
     ragdoll.CopyPose(*figure);
     EnemiesSkinsSetter::DressForCurrentWorld(ragdoll.Owner());
@@ -120,6 +116,13 @@ Ragdoll2D* NPCEntity::CreateRagdoll(Vec2 hitForce, Vec2 hitPoint) {
 
     GameActions::OnRagdollCreated(ragdoll);
     return &ragdoll;
+}
+
+Placing NPCEntity::RagdollPlacing(Object* parent) const {
+    return {.parent = parent,
+            .position = Owner().Position() + ragdollLift,
+            .rotation = 0,
+            .scale = figure->Scale()};
 }
 
 void NPCEntity::SpawnHitAnimation(Vec2 point) const {

@@ -36,6 +36,8 @@ private:
 
     /// Has what a knock-out shows made beside the frames: the ragdoll's face, eyes and wounds.
     void PrepareTheKnockOut() const;
+    /// Where the ragdoll takes the figure's place, with its size, which its preparation needs as well.
+    Placing RagdollPlacing(Object* parent = nullptr) const;
     void Die(DeathCause cause, Vec2 hitForce, Vec2 hitPoint);
     void SpawnSplashes(Vec2 point, float angle, Object& ragdoll) const;
     Vec2 Chest() const { return Owner().Position() + Owner().Up(); }
