@@ -5,7 +5,6 @@
 #include <malloc.h>
 
 #include "engine/audio/AudioOutput.h"
-#include "engine/core/Workers.h"
 #include "engine/scene/Scene.h"
 #include "platform/Device.h"
 
@@ -14,7 +13,8 @@ namespace gridlash {
 DesktopGame::DesktopGame(const Options& options)
     : audio(AudioOutput::OpenDevice()),
       app(options, App::Surroundings::Real),
-      window("Gridlash", options.size, Sprite::Find("Pictures/Icon")) {
+      window("Gridlash", options.size, Sprite::Find("Pictures/Icon")),
+      tasks(taskThreads) {
     // Pictures come and go in large blocks. Left to itself, the allocator would soon stop giving them back.
     // The limit lies above the 64 KiB that a software graphics driver takes and frees in every frame.
     constexpr int largeBlockBytes = 72 * 1024;
@@ -26,8 +26,6 @@ DesktopGame::DesktopGame(const Options& options)
     mallopt(M_TRIM_THRESHOLD, keptAtTopBytes);
     Scene::ActiveSceneChanged.Add({this, [](const std::string&) { malloc_trim(0); }});
     // Pictures are prepared beside the frame. The software graphics driver keeps threads of its own busy.
-    constexpr int pictureWorkers = 2;
-    Workers::Start(pictureWorkers);
 }
 
 DesktopGame::~DesktopGame() = default;

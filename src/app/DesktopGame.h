@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Tasks.h"
 #include "platform/FramePacer.h"
 #include "platform/Window.h"
 
@@ -29,6 +30,12 @@ private:
     App app;
     Window window;
     FramePacer pacer{FramePacer::Clock::now()};
+
+    /// Pictures and texts are prepared beside the frames. The software graphics driver keeps threads of its
+    /// own busy.
+    static constexpr int taskThreads = 2;
+    /// Last, so that it ends first: what its tasks use outlasts them.
+    TaskPool tasks;
 };
 
 }  // namespace gridlash

@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Later.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Tasks.h"
 #include "engine/net/WebRequest.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
@@ -41,6 +42,7 @@ void Engine::Update(double realSeconds) {
     RunPhysicsSteps();
 
     Scene::Run(Phase::Frame);
+    Tasks::RunQueued();
     RunningRoutine::ResumeForFrame();
     Scene::StartNewComponents();
     Tweens::Advance();

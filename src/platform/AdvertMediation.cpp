@@ -1,7 +1,6 @@
 #include "platform/AdvertMediation.h"
 
 #include "engine/core/Time.h"
-#include "engine/core/Workers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -117,10 +116,10 @@ void AdvertMediation::RefreshBanner(Placement& banner) {
 }
 
 Routine AdvertMediation::ComeOncePrepared(Handle<Object> card) {
-    Canvas::PrepareToShow(*card);
-    if (Workers::AreIdle()) co_return;
+    TasksDone prepared(Canvas::PrepareToShow(*card));
+    if (prepared.await_ready()) co_return;
     card->SetActive(false);
-    co_await WorkersDone();
+    co_await prepared;
     if (card) card->SetActive(true);
 }
 

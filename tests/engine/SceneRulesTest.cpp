@@ -2,11 +2,10 @@
 #include <memory>
 #include <thread>
 
-#include "engine/core/Workers.h"
+#include "engine/core/Tasks.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EventList.h"
-#include "engine/scene/OffThread.h"
 #include "support/GameTest.h"
 
 namespace gridlash {
@@ -68,17 +67,9 @@ struct Probe : Component {
         co_await NextFrame();
         Note("must not happen");
     }
-    Routine AwaitWork(std::shared_future<void> release) {
-        OffThread<int> work([release] {
-            release.wait();
-            return 42;
-        });
-        co_await work;
-        Note(fmt::format("worked {}", work.Result().value_or(0)));
-    }
-    Routine AwaitWorkers(double longest) {
-        co_await WorkersDone(longest);
-        Note("workers done");
+    Routine AwaitTasks(TaskGroup tasks, double longest) {
+        co_await TasksDone(std::move(tasks), longest);
+        Note("tasks done");
     }
     Routine AwaitAll(Handle<Object> other) {
         co_await RealSeconds(0.5);
@@ -187,61 +178,37 @@ TEST_F(SceneRulesTest, EachKindOfWaitEndsOnItsOwnCue) {
     EXPECT_THAT(TakeTrace(), ElementsAre("P step"));
 }
 
-TEST_F(SceneRulesTest, WorkOffTheThreadLetsTheFramesGoOnAndAnswersInALaterFrame) {
-    driver->waitForWorkOffThread = false;
+TEST_F(SceneRulesTest, AWaitForTasksEndsOnceTheyHaveRunOrAtItsLimit) {
     Probe& probe = NewProbe("P");
     driver->RunFrames(1);
     trace.clear();
-    std::promise<void> first;
-    probe.StartRoutine(probe.AwaitWork(first.get_future().share()));
-    driver->RunFrames(30);
+    probe.StartRoutine(probe.AwaitTasks({}, 60));
+    EXPECT_THAT(TakeTrace(), ElementsAre("P tasks done")) << "an empty group is done";
+
+    // Without a pool, tasks run at a fixed point of the frame.
+    TaskGroup counted;
+    const auto count = Task<int>::Start([] { return 42; });
+    counted.Add(count);
+    probe.StartRoutine(probe.AwaitTasks(counted, 60));
     EXPECT_THAT(trace, IsEmpty());
-    first.set_value();
-    FinishOffThreadWork();
     driver->RunFrames(1);
-    EXPECT_THAT(TakeTrace(), ElementsAre("P worked 42"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("P tasks done"));
+    EXPECT_EQ(count.Get(), 42);
 
-    // A routine that ends first leaves the work to run out by itself.
-    std::promise<void> second;
-    probe.StartRoutine(probe.AwaitWork(second.get_future().share()));
-    probe.Owner().Destroy();
-    driver->RunFrames(1);
-    second.set_value();
-    FinishOffThreadWork();
-    driver->RunFrames(1);
-    EXPECT_THAT(TakeTrace(), ElementsAre("P disable", "P destroy"));
-}
-
-TEST_F(SceneRulesTest, AWaitForTheWorkersEndsOnceTheyHaveDoneAllTheyWereGivenOrAtItsLimit) {
-    Probe& probe = NewProbe("P");
-    driver->RunFrames(1);
-    trace.clear();
-    probe.StartRoutine(probe.AwaitWorkers(60));
-    EXPECT_THAT(TakeTrace(), ElementsAre("P workers done")) << "none are running";
-
-    Workers::Start(1);
-    const auto holdTheWorker = [] {
-        auto release = std::make_shared<std::promise<void>>();
-        Workers::Run([held = release->get_future().share()] { held.wait(); });
-        return release;
-    };
-    const auto release = holdTheWorker();
-    probe.StartRoutine(probe.AwaitWorkers(60));
-    driver->RunFrames(5);
-    EXPECT_THAT(trace, IsEmpty());
-    release->set_value();
-    while (!Workers::AreIdle()) std::this_thread::yield();
-    driver->RunFrames(1);
-    EXPECT_THAT(TakeTrace(), ElementsAre("P workers done"));
-
-    // Held for longer than the wait lasts.
-    const auto holdOn = holdTheWorker();
-    probe.StartRoutine(probe.AwaitWorkers(0.05));
+    // A task that a thread of the pool holds for longer than the wait lasts.
+    const TaskPool pool(1);
+    std::promise<void> release;
+    TaskGroup held;
+    held.Add(Task<bool>::Start([until = release.get_future().share()] {
+        until.wait();
+        return true;
+    }));
+    probe.StartRoutine(probe.AwaitTasks(held, 0.05));
     driver->RunFrames(2);
     EXPECT_THAT(trace, IsEmpty());
     driver->RunFrames(2);
-    EXPECT_THAT(TakeTrace(), ElementsAre("P workers done"));
-    holdOn->set_value();
+    EXPECT_THAT(TakeTrace(), ElementsAre("P tasks done"));
+    release.set_value();
 }
 
 TEST_F(SceneRulesTest, TweensWaitEaseFinishExactlyAndStopByObject) {

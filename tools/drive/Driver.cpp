@@ -10,7 +10,6 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
-#include "engine/scene/OffThread.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameplayeHelper.h"
@@ -114,7 +113,6 @@ void Driver::RunLine(ScriptLine& line) {
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count && !Device::IsQuitting(); ++frame) {
         WebRequest::FinishAll();
-        if (waitForWorkOffThread) FinishOffThreadWork();
         app.Update(1.0 / framesPerSecond);
         app.FinishFrame();
         if (waitForSaves) SavedFiles::WaitForWriting();

@@ -54,8 +54,6 @@ public:
     /// Each frame ends once what it saved is on the disk, so that a script finds the same files every time.
     /// Off, the frames are timed as the game has them.
     bool waitForSaves = true;
-    /// Likewise, each frame starts once the work started off the game thread is over.
-    bool waitForWorkOffThread = true;
 
 private:
     void RunLine(ScriptLine& line);

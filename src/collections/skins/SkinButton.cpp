@@ -5,7 +5,6 @@
 
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
-#include "engine/core/Workers.h"
 #include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/language/LanguageController.h"
@@ -55,13 +54,14 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
     // Its pictures are made beside the frames: first at the size it pops in at, which it waits for rather
     // than have them made there and then, then at the size it comes to rest at. The nearest stands in for
     // those in between.
+    TaskGroup prepared;
     for (const float scale : {popIn.from, popIn.to}) {
         AnimationUpdate(scale);
-        Canvas::PrepareToShow(Owner());
+        prepared.Add(Canvas::PrepareToShow(Owner()));
     }
-    if (Workers::AreIdle() || !Owner().IsActive()) return PopIn();
+    if (!Owner().IsActive()) return PopIn();
     AnimationUpdate(0);
-    poppingIn = StartRoutine(PopInOncePrepared());
+    poppingIn = StartRoutine(PopInOncePrepared(std::move(prepared)));
 }
 
 void SkinButton::PopIn() {
@@ -69,8 +69,8 @@ void SkinButton::PopIn() {
     StartTween(popIn, &SkinButton::AnimationUpdate);
 }
 
-Routine SkinButton::PopInOncePrepared() {
-    co_await WorkersDone();
+Routine SkinButton::PopInOncePrepared(TaskGroup prepared) {
+    co_await TasksDone(std::move(prepared));
     PopIn();
 }
 

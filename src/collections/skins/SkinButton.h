@@ -35,7 +35,7 @@ private:
     void ShowState();
     void AnimationUpdate(float factor) { Owner().SetLocalScale(targetScale * factor); }
     void PopIn();
-    Routine PopInOncePrepared();
+    Routine PopInOncePrepared(TaskGroup prepared);
 
     Handle<Image> ItemImage;
     Handle<Image> PriceTag;

@@ -52,14 +52,14 @@ void UI_CabinetRewardPanelController::Present(SkinData& skin) {
 
     // What it shows as it grows, and swings past its size, is made beside the frames in which it grows.
     constexpr float smallestWorthIt = 0.1f, furthestSwing = 1.1f;
-    Canvas::PrepareToShowScaled(*mainContent, smallestWorthIt, furthestSwing);
+    TaskGroup prepared = Canvas::PrepareToShowScaled(*mainContent, smallestWorthIt, furthestSwing);
     PanelTween(0);
     BackgroundColorTween(0);
-    StartRoutine(AppearOncePrepared());
+    StartRoutine(AppearOncePrepared(std::move(prepared)));
 }
 
-Routine UI_CabinetRewardPanelController::AppearOncePrepared() {
-    co_await WorkersDone();
+Routine UI_CabinetRewardPanelController::AppearOncePrepared(TaskGroup prepared) {
+    co_await TasksDone(std::move(prepared));
     if (isClosing) co_return;
     StartTween({.time = appearSeconds, .ease = Ease::OutBack}, &UI_CabinetRewardPanelController::PanelTween);
     StartTween({.to = backgroundAlpha, .time = fadeSeconds},

@@ -25,7 +25,7 @@ public:
 private:
     void Present(SkinData& skin);
     /// Grows in once the workers have made what it shows, for a few frames at most.
-    Routine AppearOncePrepared();
+    Routine AppearOncePrepared(TaskGroup prepared);
     void PanelTween(float scale) { mainContent->SetLocalScale(Vec2(scale)); }
     void BackgroundColorTween(float alpha) { backgroundColorImage->SetAlpha(alpha); }
     void OnPanelDisappearCompleted() { Owner().Destroy(); }

@@ -1,7 +1,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 
+#include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
-#include "engine/core/Workers.h"
 #include "engine/render/Rehearsal.h"
 
 namespace gridlash {
@@ -155,7 +155,7 @@ void SkeletonAnimation::Draw(Painter& painter) const {
     }
     const std::vector<Affine> pose = Pose(painter.GetTransform(), now);
     DrawLook(painter, pose, shown.Choose(LookAt(now), [&](const Look& wanted, const Look& before) {
-        return IsReadyToDraw(painter, pose, wanted, before);
+        return MakeReadyToDraw(painter, pose, wanted, before);
     }));
     PrepareTheRestOf(now.animation, painter.GetTransform());
 }
@@ -172,7 +172,7 @@ void SkeletonAnimation::RehearseWhole(const SkeletonData::Animation& played, Pai
 void SkeletonAnimation::PrepareTheRestOf(const SkeletonData::Animation* playing,
                                          const Affine& toPixels) const {
     // What a blink or a grin shows later is made beside the frames, once for each animation that starts.
-    if (!playing || playing == prepared || !Workers::AreRunning()) return;
+    if (!playing || playing == prepared || !Tasks::PoolRuns()) return;
     prepared = playing;
     Rehearsal rehearsal;
     Painter painter(rehearsal, {}, {});
@@ -197,8 +197,8 @@ SkeletonAnimation::Look SkeletonAnimation::LookAt(const Moment& moment) const {
     return look;
 }
 
-bool SkeletonAnimation::IsReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
-                                      const Look& before) const {
+bool SkeletonAnimation::MakeReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
+                                        const Look& before) const {
     if (wanted.parts.size() != before.parts.size()) return true;
     const Painter::Scope scope(painter);
     bool ready = true;
@@ -207,7 +207,7 @@ bool SkeletonAnimation::IsReadyToDraw(Painter& painter, const std::vector<Affine
         if (picture == before.parts[slot].picture) continue;
         painter.SetTransform(pose[skeleton.data->slots[slot].bone]);
         // Every one is asked for, so that the workers make them side by side.
-        ready = painter.IsReadyToDraw(picture, picture.WorldRect()) && ready;
+        ready = painter.MakeReadyToDraw(picture, picture.WorldRect()) && ready;
     }
     return ready;
 }

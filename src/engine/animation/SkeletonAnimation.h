@@ -118,8 +118,8 @@ private:
     Look LookAt(const Moment& moment) const;
     /// Whether the pictures that `wanted` has and `before` has not are made, for that pose; those that are
     /// not are left to the workers. A new skin, a blink or a grin then waits for them (LastShown).
-    bool IsReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
-                       const Look& before) const;
+    bool MakeReadyToDraw(Painter& painter, const std::vector<Affine>& pose, const Look& wanted,
+                         const Look& before) const;
 
     Rig skeleton;
     std::string skin;

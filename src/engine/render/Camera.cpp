@@ -34,10 +34,11 @@ std::vector<Camera*> Camera::All() {
     return cameras;
 }
 
-void Camera::PrepareToShow(const Object& object) {
+TaskGroup Camera::PrepareToShow(const Object& object) {
     Rehearsal rehearsal;
     rehearsal.RehearseInWorld(object, Hidden::Included);
     rehearsal.RehearseCameraViews();
+    return rehearsal.Prepared();
 }
 
 float Camera::Aspect() const {

@@ -19,7 +19,7 @@ public:
 
     /// Has the pictures prepared that the cameras would show on the screen of `object` and everything below
     /// it, what is switched off included, at the sizes that they would show them now.
-    static void PrepareToShow(const Object& object);
+    static TaskGroup PrepareToShow(const Object& object);
 
     /// Width over height of what it draws on.
     float Aspect() const;

@@ -8,7 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Resources.h"
-#include "engine/core/Workers.h"
+#include "engine/core/Tasks.h"
 #include "engine/render/PreparedPictures.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/SdlHandles.h"
@@ -228,33 +228,41 @@ struct Jobs {
     std::function<Texture()> outline;
 };
 
-/// Whether the text is lettered at that size, or prepared to be (RasterCache::IsReadyOrMakeElsewhere); if
-/// not, the workers letter it, and it is kept while it is shown.
-bool IsReadyOrMakeElsewhere(const std::string& text, FontWeight weight, const Shape& shape) {
+using Kept = RasterCache<Key>::Kept;
+
+/// Begins lettering the text at that size beside the frames, unless it is known.
+TaskGroup LetterBeside(const std::string& text, FontWeight weight, const Shape& shape, Kept kept) {
     const Jobs jobs(text, weight, shape);
-    const bool lettered =
-        Rasters().IsReadyOrMakeElsewhere(KeyOf(text, weight, Layer::Letters, shape), jobs.area, jobs.letters);
-    if (shape.radiusSteps == 0) return lettered;
-    return Rasters().IsReadyOrMakeElsewhere(KeyOf(text, weight, Layer::Outline, shape), jobs.area,
-                                            jobs.outline) &&
-           lettered;
+    TaskGroup begun;
+    begun.Add(Rasters().Begin(KeyOf(text, weight, Layer::Letters, shape), jobs.area, kept, jobs.letters));
+    if (shape.radiusSteps > 0)
+        begun.Add(Rasters().Begin(KeyOf(text, weight, Layer::Outline, shape), jobs.area, kept, jobs.outline));
+    return begun;
 }
 
-/// While the workers run, a size of a text that is not made yet is left to them when another size of it, with
-/// an outline or without as this one, is made: the nearest in size stands in until they are done.
+/// Whether Letter gives the text at that size without lettering it: it is made, or prepared for the scene.
+bool IsReady(const std::string& text, FontWeight weight, const Shape& shape) {
+    const auto ready = [&](Layer layer) {
+        const Key key = KeyOf(text, weight, layer, shape);
+        return Rasters().IsMade(key) || Rasters().IsPrepared(key);
+    };
+    return ready(Layer::Letters) && (shape.radiusSteps == 0 || ready(Layer::Outline));
+}
+
+/// While a pool runs, a size of a text that is not made yet is left to it when another size of it, with an
+/// outline or without as this one, is made: the nearest in size stands in meanwhile.
 std::optional<Shape> StandInFor(const std::string& text, FontWeight weight, const Shape& wanted) {
-    if (!Workers::AreRunning() || Rasters().IsMade(KeyOf(text, weight, Layer::Letters, wanted)))
+    if (!Tasks::PoolRuns() || Rasters().IsMade(KeyOf(text, weight, Layer::Letters, wanted)))
         return std::nullopt;
     constexpr int any = std::numeric_limits<int>::max();
     const auto nearest =
-        Rasters().NearestReadyKey({text, weight, Layer::Letters, 0, 0},
-                                  {text, weight, Layer::Letters, any, any}, AreaOf(text, weight, wanted));
+        Rasters().NearestMade({text, weight, Layer::Letters, 0, 0}, {text, weight, Layer::Letters, any, any},
+                              AreaOf(text, weight, wanted));
     if (!nearest) return std::nullopt;
     const Shape standIn(std::get<3>(*nearest), std::get<4>(*nearest));
     const bool outlined = wanted.radiusSteps > 0;
     if ((standIn.radiusSteps > 0) != outlined) return std::nullopt;
     if (outlined && !Rasters().IsMade(KeyOf(text, weight, Layer::Outline, standIn))) return std::nullopt;
-    IsReadyOrMakeElsewhere(text, weight, wanted);
     return standIn;
 }
 
@@ -262,7 +270,9 @@ std::optional<Shape> StandInFor(const std::string& text, FontWeight weight, cons
 
 Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
     const Shape wanted(text, weight, shownPixels, outline);
-    const Shape shape = StandInFor(text, weight, wanted).value_or(wanted);
+    const std::optional<Shape> standIn = StandInFor(text, weight, wanted);
+    if (standIn) LetterBeside(text, weight, wanted, Kept::WhileShown);
+    const Shape shape = standIn.value_or(wanted);
     Lettering lettering;
     lettering.letters = Rasters().Get(KeyOf(text, weight, Layer::Letters, shape), [&] {
         ++letteringsMadeOnDemand;
@@ -280,30 +290,29 @@ Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, 
     return lettering;
 }
 
-bool IsReadyToLetter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+bool MakeReadyToLetter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+    if (!Tasks::PoolRuns()) return true;
     const Shape wanted(text, weight, shownPixels, outline);
-    return !Workers::AreRunning() || StandInFor(text, weight, wanted) ||
-           IsReadyOrMakeElsewhere(text, weight, wanted);
+    if (IsReady(text, weight, wanted)) return true;
+    LetterBeside(text, weight, wanted, Kept::WhileShown);
+    return StandInFor(text, weight, wanted).has_value();
 }
 
-void Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+TaskGroup Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline) {
     const Shape shape(text, weight, shownPixels, outline);
     if (PreparedPictures* noting = PreparedPictures::Noting()) {
         const Key letters = KeyOf(text, weight, Layer::Letters, shape);
         const Key outlined = KeyOf(text, weight, Layer::Outline, shape);
         noting->Add(
             fmt::format("{}:{}:{}:{}", shape.pixels, static_cast<int>(weight), shape.radiusSteps, text),
-            [=] { Prepare(text, weight, shownPixels, outline); },
+            [=] { return Prepare(text, weight, shownPixels, outline); },
             [letters, outlined] {
                 Rasters().ForgetUnshown(letters);
                 Rasters().ForgetUnshown(outlined);
             });
-        return;
+        return {};
     }
-    const Jobs jobs(text, weight, shape);
-    Rasters().Prepare(KeyOf(text, weight, Layer::Letters, shape), jobs.area, jobs.letters);
-    if (shape.radiusSteps > 0)
-        Rasters().Prepare(KeyOf(text, weight, Layer::Outline, shape), jobs.area, jobs.outline);
+    return LetterBeside(text, weight, shape, Kept::ForTheScene);
 }
 
 std::size_t LetteringsMadeOnDemand() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/Tasks.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 
@@ -26,12 +27,12 @@ struct Lettering {
 /// The text as it is best drawn at a size of `shownPixels`.
 Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline);
 
-/// Whether Letter would give the text without lettering it there and then, at this size or at another that
-/// stands in for it. If it would not, the workers begin to letter it.
-bool IsReadyToLetter(const std::string& text, FontWeight weight, float shownPixels, float outline);
+/// Begins lettering the text at this size beside the frames unless Letter would give it without lettering it
+/// there and then, at this size or at another that stands in for it; returns whether it would.
+bool MakeReadyToLetter(const std::string& text, FontWeight weight, float shownPixels, float outline);
 
-/// Has Letter's textures for the text made on a worker thread, and kept while the scene lasts.
-void Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline);
+/// Begins Letter's textures for the text beside the frames, kept while the scene lasts.
+TaskGroup Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline);
 
 /// How many textures Letter has had to make there and then, not having them prepared.
 std::size_t LetteringsMadeOnDemand();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Tasks.h"
 #include "engine/render/Texture.h"
 
 namespace gridlash {
@@ -58,6 +59,9 @@ public:
 
     /// True for one that shows nothing but learns what would be drawn; see Painter::Rehearses.
     virtual bool OnlyRehearses() const { return false; }
+
+    /// On one that rehearses: the tasks that make what a painter would draw.
+    virtual void Await(const TaskGroup&) {}
 
     /// Whether every pixel of the texture hides what lies below it; false where the device cannot tell.
     virtual bool IsOpaque(const Texture&) { return false; }

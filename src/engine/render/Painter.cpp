@@ -77,7 +77,9 @@ bool Painter::IsVisible(const Rect& rect) const {
 
 Texture Painter::TextureOf(const Sprite& sprite, Vec2 shownSize) const {
     if (!rehearsing) return sprite.TextureFor(shownSize);
-    sprite.Prepare(shownSize);
+    TaskGroup prepared;
+    prepared.Add(sprite.Prepare(shownSize));
+    device.Await(prepared);
     static const Texture standIn(1, 1);
     return standIn;
 }
@@ -101,9 +103,9 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fil
     AddGrid(texture, std::move(grid), style.color);
 }
 
-bool Painter::IsReadyToDraw(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const {
+bool Painter::MakeReadyToDraw(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const {
     if (!sprite || rect.Size().x <= 0 || rect.Size().y <= 0) return true;
-    return sprite.IsReadyFor(SpriteGrid(sprite, rect, style, PixelScale()).shownSize);
+    return sprite.MakeReadyFor(SpriteGrid(sprite, rect, style, PixelScale()).shownSize);
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color) {
@@ -174,7 +176,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color
     ForEachRunShown(
         layout, corner, outlineColor,
         [&](const TextLayout::Run& run, Vec2 origin, float pixels, float outline) {
-            if (rehearsing) return Font::Prepare(run.text, layout.Style().weight, pixels, outline);
+            if (rehearsing)
+                return device.Await(Font::Prepare(run.text, layout.Style().weight, pixels, outline));
             auto lettering = Font::Letter(run.text, layout.Style().weight, pixels, outline);
             lettering.rect = {origin + lettering.rect.min * run.size, origin + lettering.rect.max * run.size};
             letterings.push_back(std::move(lettering));
@@ -184,12 +187,12 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color
     for (const auto& lettering : letterings) DrawTexture(lettering.letters, lettering.rect, color);
 }
 
-bool Painter::IsReadyToDraw(const TextLayout& layout, Vec2 corner, Color outlineColor) const {
+bool Painter::MakeReadyToDraw(const TextLayout& layout, Vec2 corner, Color outlineColor) const {
     // Asked even while the text is faded out, so that it is there when it fades in.
     bool ready = true;
     ForEachRunShown(
         layout, corner, outlineColor, [&](const TextLayout::Run& run, Vec2, float pixels, float outline) {
-            ready = Font::IsReadyToLetter(run.text, layout.Style().weight, pixels, outline) && ready;
+            ready = Font::MakeReadyToLetter(run.text, layout.Style().weight, pixels, outline) && ready;
         });
     return ready;
 }

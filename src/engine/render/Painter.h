@@ -107,8 +107,9 @@ public:
     void DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fill, const SpriteStyle& style = {});
     void DrawTexture(const Texture& texture, const Rect& rect, Color color = {});
 
-    /// Whether DrawSprite would draw the sprite there without rasterising it first (Sprite::IsReadyFor).
-    bool IsReadyToDraw(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {}) const;
+    /// Whether DrawSprite would draw the sprite there without rasterising it first; if not, begins making it
+    /// (Sprite::MakeReadyFor).
+    bool MakeReadyToDraw(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {}) const;
 
     void FillRect(const Rect& rect, Color color);
 
@@ -124,8 +125,9 @@ public:
     /// The outline fades with the alpha of `color`.
     void DrawText(const TextLayout& layout, Vec2 corner, Color color, Color outlineColor = Color::Black());
 
-    /// Whether DrawText would draw the text without lettering it first (Font::IsReadyToLetter).
-    bool IsReadyToDraw(const TextLayout& layout, Vec2 corner, Color outlineColor) const;
+    /// Whether DrawText would draw the text without lettering it first; if not, begins lettering it
+    /// (Font::MakeReadyToLetter).
+    bool MakeReadyToDraw(const TextLayout& layout, Vec2 corner, Color outlineColor) const;
 
 private:
     /// Calls `visit(run, origin, pixels, outline)` for each run of the text that could be seen, with the size

@@ -250,7 +250,7 @@ void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle) co
         const Sprite& sprite = sprites[particle.picture];
         const Rect rect = sprite.RectOfSize({1, 1 / sprite.Aspect()});
         // A picture that was not prepared is made beside the frames, and its particles show once it is.
-        if (painter.IsReadyToDraw(sprite, rect)) painter.DrawSprite(sprite, rect, {tint});
+        if (painter.MakeReadyToDraw(sprite, rect)) painter.DrawSprite(sprite, rect, {tint});
     } else {
         painter.FillRect(Rect::Around(Vec2(0), Vec2(1)), tint);
     }

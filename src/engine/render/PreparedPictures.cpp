@@ -21,8 +21,10 @@ void PreparedPictures::Note(const std::function<void()>& rehearse) {
     noting = outer;
 }
 
-void PreparedPictures::Prepare() const {
-    for (const Job& job : jobs | std::views::values) job.prepare();
+TaskGroup PreparedPictures::Prepare() const {
+    TaskGroup begun;
+    for (const Job& job : jobs | std::views::values) begun.Add(job.prepare());
+    return begun;
 }
 
 void PreparedPictures::Forget() const {
@@ -33,7 +35,8 @@ PreparedPictures* PreparedPictures::Noting() {
     return noting;
 }
 
-void PreparedPictures::Add(std::string key, std::function<void()> prepare, std::function<void()> forget) {
+void PreparedPictures::Add(std::string key, std::function<TaskGroup()> prepare,
+                           std::function<void()> forget) {
     jobs.try_emplace(std::move(key), Job{std::move(prepare), std::move(forget)});
 }
 

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Tasks.h"
+
 namespace gridlash {
 
 /// The pictures and lines of text of what may or may not come, such as one of the ways a level can end. They
@@ -14,8 +16,8 @@ public:
     /// Runs `rehearse`, noting what it asks Sprite::Prepare and Font::Prepare for instead of preparing it.
     void Note(const std::function<void()>& rehearse);
 
-    /// Has what was noted prepared.
-    void Prepare() const;
+    /// Begins what was noted; the tasks that make it.
+    TaskGroup Prepare() const;
 
     /// Forgets what was noted, prepared for the scene on the screen and not shown by it.
     void Forget() const;
@@ -23,13 +25,13 @@ public:
     /// For those who prepare: the one that notes at the moment, if any.
     static PreparedPictures* Noting();
 
-    /// `prepare` has one texture or a few made, and `forget` lets go of those not shown; `key` tells them
-    /// from the rest.
-    void Add(std::string key, std::function<void()> prepare, std::function<void()> forget);
+    /// `prepare` begins one texture or a few, and `forget` lets go of those not shown; `key` tells them from
+    /// the rest.
+    void Add(std::string key, std::function<TaskGroup()> prepare, std::function<void()> forget);
 
 private:
     struct Job {
-        std::function<void()> prepare;
+        std::function<TaskGroup()> prepare;
         std::function<void()> forget;
     };
 

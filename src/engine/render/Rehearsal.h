@@ -18,6 +18,10 @@ public:
     void Begin(const Texture&, Pixel) override {}
     void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override;
     bool OnlyRehearses() const override { return true; }
+    void Await(const TaskGroup& tasks) override { prepared.Add(tasks); }
+
+    /// The tasks that make what was rehearsed.
+    const TaskGroup& Prepared() const { return prepared; }
 
     /// Rehearses what the cameras draw into the textures that were shown here.
     void RehearseCameraViews();
@@ -27,6 +31,7 @@ public:
 
 private:
     std::vector<Texture> shown;
+    TaskGroup prepared;
 };
 
 }  // namespace gridlash

@@ -145,37 +145,53 @@ Texture Sprite::TextureFor(Vec2 shownSize) const {
     if (!Content().drawing) return Content().texture;
     const RasterKey key = RasterKeyFor(shownSize);
     // Once it is made at one size, the other sizes that it passes through are made beside the frames.
-    return Rasters().GetOrStandIn(
-        key, FirstRelative(), LastRelative(), PixelsOf(key),
-        [&] {
-            ++rastersMadeOnDemand;
-            return Rasterise(picture, key);
-        },
-        [picture = picture, key] { return Rasterise(picture, key); });
+    if (Tasks::PoolRuns() && !Rasters().IsMade(key)) {
+        if (const auto standIn = Rasters().NearestMade(FirstRelative(), LastRelative(), PixelsOf(key))) {
+            MakeBeside(key, false);
+            return Rasters().Get(*standIn, [] { return Texture(); });
+        }
+    }
+    return Rasters().Get(key, [&] {
+        ++rastersMadeOnDemand;
+        return Rasterise(picture, key);
+    });
 }
 
-bool Sprite::IsReadyFor(Vec2 shownSize) const {
-    if (!Content().drawing) return true;
+bool Sprite::MakeReadyFor(Vec2 shownSize) const {
+    if (!Content().drawing || !Tasks::PoolRuns()) return true;
     const RasterKey key = RasterKeyFor(shownSize);
-    return Rasters().CanShow(key, FirstRelative(), LastRelative(), PixelsOf(key),
-                             [picture = picture, key] { return Rasterise(picture, key); });
+    if (Rasters().IsMade(key) || Rasters().IsPrepared(key) ||
+        Rasters().NearestMade(FirstRelative(), LastRelative(), PixelsOf(key)))
+        return true;
+    MakeBeside(key, false);
+    return false;
 }
 
 std::size_t Sprite::RastersMadeOnDemand() {
     return rastersMadeOnDemand;
 }
 
-void Sprite::Prepare(Vec2 shownSize) const {
-    if (!Content().drawing) return;
+Task<Texture> Sprite::Prepare(Vec2 shownSize) const {
+    if (!Content().drawing) return {};
     const RasterKey key = RasterKeyFor(shownSize);
     if (PreparedPictures* noting = PreparedPictures::Noting()) {
         noting->Add(
             fmt::format("{}:{}x{}", std::get<0>(key), std::get<1>(key), std::get<2>(key)),
-            [sprite = *this, shownSize] { sprite.Prepare(shownSize); },
+            [sprite = *this, shownSize] {
+                TaskGroup prepared;
+                prepared.Add(sprite.Prepare(shownSize));
+                return prepared;
+            },
             [key] { Rasters().ForgetUnshown(key); });
-        return;
+        return {};
     }
-    Rasters().Prepare(key, PixelsOf(key), [picture = picture, key] { return Rasterise(picture, key); });
+    return MakeBeside(key, true);
+}
+
+Task<Texture> Sprite::MakeBeside(const RasterKey& key, bool forTheScene) const {
+    using Kept = RasterCache<RasterKey>::Kept;
+    return Rasters().Begin(key, PixelsOf(key), forTheScene ? Kept::ForTheScene : Kept::WhileShown,
+                           [picture = picture, key] { return Rasterise(picture, key); });
 }
 
 void Sprite::Read(const Json& json, const ReadContext&) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Codec.h"
+#include "engine/core/Tasks.h"
 #include "engine/render/Texture.h"
 
 namespace gridlash {
@@ -65,15 +66,15 @@ public:
     /// The pixels to draw it with when it covers that many pixels of the screen.
     Texture TextureFor(Vec2 shownSize) const;
 
-    /// Has the workers make what TextureFor will give for that size, when they are running, so that the
+    /// Begins making what TextureFor will give for that size beside the frames, when a pool runs, so that the
     /// frame that first shows it need not; it is then kept while the scene on the screen lasts. While a
-    /// PreparedPictures notes, it is noted there instead.
-    void Prepare(Vec2 shownSize) const;
+    /// PreparedPictures notes, it is noted there instead, and nothing is begun.
+    Task<Texture> Prepare(Vec2 shownSize) const;
 
-    /// Whether TextureFor can give that size without rasterising it there and then, or another size of the
-    /// picture that stands in. If it cannot, the workers begin to make it, without keeping it for the scene
-    /// as Prepare does.
-    bool IsReadyFor(Vec2 shownSize) const;
+    /// Begins making that size beside the frames unless TextureFor can give it, or another size of the
+    /// picture that stands in, without rasterising it there and then; returns whether it can. What it begins
+    /// is kept only while it is shown, not for the scene as what Prepare begins.
+    bool MakeReadyFor(Vec2 shownSize) const;
 
     /// How many drawings TextureFor has had to rasterise there and then, not having them prepared.
     static std::size_t RastersMadeOnDemand();
@@ -88,6 +89,7 @@ private:
     std::tuple<const void*, int, int> RasterKeyFor(Vec2 shownSize) const;
     std::tuple<const void*, int, int> FirstRelative() const;
     std::tuple<const void*, int, int> LastRelative() const;
+    Task<Texture> MakeBeside(const std::tuple<const void*, int, int>& key, bool forTheScene) const;
     static Texture Rasterise(const std::shared_ptr<const Picture>& picture,
                              const std::tuple<const void*, int, int>& key);
 

@@ -26,7 +26,7 @@ void SpriteRenderer::Draw(Painter& painter) const {
     };
     const Sprite& picture =
         painter.Rehearses() ? sprite : shown.Choose(sprite, [&](const Sprite& next, const Sprite&) {
-            return painter.IsReadyToDraw(next, rectOf(next), style);
+            return painter.MakeReadyToDraw(next, rectOf(next), style);
         });
     painter.DrawSprite(picture, rectOf(picture), style);
 }

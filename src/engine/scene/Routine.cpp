@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
-#include "engine/core/Workers.h"
 
 namespace gridlash {
 namespace {
@@ -49,9 +49,10 @@ bool RealSeconds::IsOver() const {
     return Time::RealNow() >= end;
 }
 
-WorkersDone::WorkersDone(double longest) : end(Time::RealNow() + longest) {}
-bool WorkersDone::IsOver() const {
-    return Workers::AreIdle() || Time::RealNow() >= end;
+TasksDone::TasksDone(TaskGroup tasks, double longest)
+    : tasks(std::move(tasks)), end(Time::RealNow() + longest) {}
+bool TasksDone::IsOver() const {
+    return tasks.IsDone() || Time::RealNow() >= end;
 }
 
 RunningRoutine::RunningRoutine(Routine started)

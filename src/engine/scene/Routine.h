@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Tasks.h"
 
 namespace gridlash {
 
@@ -93,18 +94,19 @@ private:
     double end;
 };
 
-/// Waits until the workers have ended every job given so far, for `longest` seconds of real time at most;
-/// not at all when they are idle or not running. What comes on the screen then finds its pictures made.
-class WorkersDone final : public Wait {
+/// Waits until the tasks of a group have ended, for `longest` seconds of real time at most; not at all when
+/// they have. What comes on the screen then finds its pictures made.
+class TasksDone final : public Wait {
 public:
     /// Long enough for the pictures of a panel on the largest screen, short enough not to feel slow.
     static constexpr double longestForAPanel = 0.25;
 
-    explicit WorkersDone(double longest = longestForAPanel);
+    explicit TasksDone(TaskGroup tasks, double longest = longestForAPanel);
     bool await_ready() const { return IsOver(); }
     bool IsOver() const override;
 
 private:
+    TaskGroup tasks;
     double end;
 };
 

@@ -100,7 +100,7 @@ Object* Canvas::HitTest(Vec2 screenPoint) const {
     return HitTree(Owner(), screenPoint);
 }
 
-void Canvas::PrepareToShow(Object& object) {
+TaskGroup Canvas::PrepareToShow(Object& object) {
     if (Canvas* canvas = object.Get<Canvas>()) canvas->FitScreen();
     Rehearsal rehearsal;
     {
@@ -109,18 +109,21 @@ void Canvas::PrepareToShow(Object& object) {
         DrawTree(object, painter, Hidden::Included);
     }
     rehearsal.RehearseCameraViews();
+    return rehearsal.Prepared();
 }
 
-void Canvas::PrepareToShowScaled(Object& object, float smallest, float largest) {
+TaskGroup Canvas::PrepareToShowScaled(Object& object, float smallest, float largest) {
     // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed. What
     // grows shows its small sizes first, and they are made first.
     const float finerStep = std::sqrt(std::sqrt(2.0f));
     const Vec2 own = object.LocalScale();
+    TaskGroup prepared;
     for (float scale = smallest; scale <= largest * finerStep; scale *= finerStep) {
         object.SetLocalScale(own * std::min(scale, largest));
-        PrepareToShow(object);
+        prepared.Add(PrepareToShow(object));
     }
     object.SetLocalScale(own);
+    return prepared;
 }
 
 void Canvas::Draw(Painter& painter) {

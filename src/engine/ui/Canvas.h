@@ -28,14 +28,15 @@ public:
 
     void Draw(Painter& painter) override;
 
-    /// Has the pictures prepared (Sprite::Prepare) that `object` and all below it will show once they are
+    /// Begins the pictures (Sprite::Prepare) that `object` and all below it will show once they are
     /// switched on, the parts now off or faded out included, and those that cameras draw into the textures
-    /// that it shows. A canvas at its top is fitted to the screen first, as it will be when it is shown.
-    static void PrepareToShow(Object& object);
+    /// that it shows; returns their tasks. A canvas at its top is fitted to the screen first, as it will be
+    /// when it is shown.
+    static TaskGroup PrepareToShow(Object& object);
 
     /// Likewise at the scales that `object` passes through on the way from `smallest` to `largest` times its
     /// own, as it grows in or lands, the smallest first; then its own scale is put back.
-    static void PrepareToShowScaled(Object& object, float smallest, float largest);
+    static TaskGroup PrepareToShowScaled(Object& object, float smallest, float largest);
 
 private:
     void OnCreate() override { FitScreen(); }

@@ -35,7 +35,7 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
     const Sprite& wanted = overrideSprite ? overrideSprite : sprite;
     const Sprite& picture =
         painter.Rehearses() ? wanted : shown.Choose(wanted, [&](const Sprite& next, const Sprite&) {
-            return painter.IsReadyToDraw(next, area, styleOf(next));
+            return painter.MakeReadyToDraw(next, area, styleOf(next));
         });
     if (!picture) return painter.FillRect(rect, color);
     if (rect.Size().x == 0 || rect.Size().y == 0) return;

@@ -53,7 +53,7 @@ void Label::Draw(Painter& painter, const Rect& rect) const {
     }
     const TextLayout& layout =
         painter.Rehearses() ? *drawn : *shown.Choose(drawn, [&](const auto& next, const auto&) {
-            return painter.IsReadyToDraw(*next, rect.min, outlineColor);
+            return painter.MakeReadyToDraw(*next, rect.min, outlineColor);
         });
     if (shadow != 0) {
         const Vec2 drop(0, shadow * layout.Shrink());

@@ -1,6 +1,5 @@
 #include "screens/common/SlidingPanel.h"
 
-#include "engine/core/Workers.h"
 #include "engine/ui/Canvas.h"
 
 namespace gridlash {
@@ -22,7 +21,7 @@ void SlidingPanel::Describe(Type<SlidingPanel>& type) {
 
 void SlidingPanel::SetStartingAnimationValues() {
     // Its pictures are made beside the frames in which it comes in.
-    Canvas::PrepareToShow(Owner());
+    prepared = Canvas::PrepareToShow(Owner());
     ScreenWidth = Require<Canvas>().Size().x;
     FadingTween(0);
     SlidingTween(HiddenX());
@@ -30,12 +29,11 @@ void SlidingPanel::SetStartingAnimationValues() {
 }
 
 void SlidingPanel::ComeIn() {
-    if (Workers::AreIdle()) return AnimatePanel(true);
-    comingIn = StartRoutine(ComeInOncePrepared());
+    comingIn = StartRoutine(ComeInOncePrepared(std::exchange(prepared, {})));
 }
 
-Routine SlidingPanel::ComeInOncePrepared() {
-    co_await WorkersDone();
+Routine SlidingPanel::ComeInOncePrepared(TaskGroup prepared) {
+    co_await TasksDone(std::move(prepared));
     AnimatePanel(true);
 }
 

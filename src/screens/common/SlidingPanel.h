@@ -47,10 +47,12 @@ protected:
 
 private:
     float HiddenX() const { return static_cast<float>(entrySide) * ScreenWidth; }
-    Routine ComeInOncePrepared();
+    Routine ComeInOncePrepared(TaskGroup prepared);
 
     Side entrySide;
     RoutineHandle comingIn;
+    /// What it shows, begun as it is set up to come in.
+    TaskGroup prepared;
 };
 
 }  // namespace gridlash

@@ -75,13 +75,13 @@ void OptionsPanelController::OnCreate() {
 void OptionsPanelController::OnStart() {
     SetupMusicAndSoundButtons();
     // Its pictures are made beside the frames in which it comes in.
-    Canvas::PrepareToShow(Owner());
+    TaskGroup prepared = Canvas::PrepareToShow(Owner());
     SetStartingAnimationValues();
-    StartRoutine(AnimateInOncePrepared());
+    StartRoutine(AnimateInOncePrepared(std::move(prepared)));
 }
 
-Routine OptionsPanelController::AnimateInOncePrepared() {
-    co_await WorkersDone();
+Routine OptionsPanelController::AnimateInOncePrepared(TaskGroup prepared) {
+    co_await TasksDone(std::move(prepared));
     AnimateIN();
 }
 

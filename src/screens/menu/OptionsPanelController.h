@@ -30,7 +30,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    Routine AnimateInOncePrepared();
+    Routine AnimateInOncePrepared(TaskGroup prepared);
 
     void SetStartingAnimationValues();
     void SetupMusicAndSoundButtons();

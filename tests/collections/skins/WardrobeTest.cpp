@@ -9,7 +9,6 @@
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "collections/skins/UI_CabinetRewardPanelController.h"
-#include "engine/core/Workers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "frame/core/GameActions.h"
@@ -18,6 +17,7 @@
 #include "gameplay/player/CharacterController.h"
 #include "gameplay/player/CharacterSkin.h"
 #include "services/adverts/AdsController.h"
+#include "support/TestPool.h"
 #include "support/UiTest.h"
 
 namespace gridlash {
@@ -106,14 +106,13 @@ TEST_F(WardrobeTest, ATabsTilesPopInOnceThePictureWorkersHaveMadeWhatTheyShow) {
             found.push_back(tile->Owner().LocalScale().x);
         return found;
     };
-    Workers::Start(1);
-    std::promise<void> release;
-    Workers::Run([done = release.get_future().share()] { done.wait(); });
-
-    Play("tap HairTab");
-    EXPECT_THAT(scales(), ElementsAre(0, 0)) << "nothing is drawn while the workers are busy";
-    release.set_value();
-    while (!Workers::AreIdle()) std::this_thread::yield();
+    const TestPool pool(1);
+    {
+        const TestPool::Held busy(pool);
+        Play("tap HairTab");
+        EXPECT_THAT(scales(), ElementsAre(0, 0)) << "nothing is drawn while the workers are busy";
+    }
+    pool.WaitUntilIdle();
     Play("wait 0.6");
     EXPECT_THAT(scales(), testing::Each(testing::FloatEq(1)));
 }

@@ -2,19 +2,21 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Workers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Font.h"
 #include "engine/render/PreparedPictures.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/TestPool.h"
 #include "support/UiTest.h"
 
 namespace gridlash {
@@ -28,7 +30,6 @@ class PreparedPicturesTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        Workers::Start(workers);
         for (const char* name : {"Ring", "Twin", "Other", "Faded", "Off", "Grown", "Seen", "Unseen", "Spark",
                                  "Shown", "Spare", "Elsewhere"}) {
             AddAsset(fmt::format("Pictures/Test/{}.svg", name), ring);
@@ -38,63 +39,11 @@ protected:
     static std::size_t MadeNow() { return Sprite::RastersMadeOnDemand(); }
     static std::size_t LetteredNow() { return Font::LetteringsMadeOnDemand(); }
 
-    /// Returns once both workers have finished what they were given before: each takes one of these only
-    /// when it is free, and neither lets go until both have it.
-    static void WaitForTheWorkers() {
-        struct Meeting {
-            std::mutex mutex;
-            std::condition_variable changed;
-            int arrived = 0;
-        };
-        const auto meeting = std::make_shared<Meeting>();
-        const auto allThere = [meeting] { return meeting->arrived == workers; };
-        for (int worker = 0; worker < workers; ++worker) {
-            Workers::Run([meeting, allThere] {
-                std::unique_lock lock(meeting->mutex);
-                ++meeting->arrived;
-                meeting->changed.notify_all();
-                meeting->changed.wait(lock, allThere);
-            });
-        }
-        std::unique_lock lock(meeting->mutex);
-        meeting->changed.wait(lock, allThere);
-    }
-
-    /// Keeps both workers busy until it goes, so that what is queued behind is not begun.
-    class HeldWorkers {
-    public:
-        HeldWorkers() {
-            for (int worker = 0; worker < workers; ++worker) {
-                Workers::Run([gate = gate] {
-                    std::unique_lock lock(gate->mutex);
-                    ++gate->held;
-                    gate->changed.notify_all();
-                    // Should the test wait for them after all, it ends rather than hangs.
-                    gate->changed.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open; });
-                });
-            }
-            std::unique_lock lock(gate->mutex);
-            gate->changed.wait(lock, [&] { return gate->held == workers; });
-        }
-        ~HeldWorkers() {
-            {
-                const std::scoped_lock lock(gate->mutex);
-                gate->open = true;
-            }
-            gate->changed.notify_all();
-        }
-
-    private:
-        struct Gate {
-            std::mutex mutex;
-            std::condition_variable changed;
-            int held = 0;
-            bool open = false;
-        };
-        std::shared_ptr<Gate> gate = std::make_shared<Gate>();
-    };
+    void WaitForTheWorkers() const { pool.WaitUntilIdle(); }
+    using HeldWorkers = TestPool::Held;
 
     static constexpr int workers = 2;
+    TestPool pool{workers};
 };
 
 TEST_F(PreparedPicturesTest, APreparedPictureIsWaitedForAndLooksLikeOneMadeThereAndThen) {
@@ -116,44 +65,38 @@ TEST_F(PreparedPicturesTest, APreparedPictureIsWaitedForAndLooksLikeOneMadeThere
 }
 
 TEST_F(PreparedPicturesTest, AFrameMakesAPreparedPictureThatNoWorkerHasBegunRatherThanWaitForTheQueue) {
-    // Both workers are held, with the picture queued behind them.
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable changed;
-        int held = 0;
-        bool open = false;
-    };
-    const auto gate = std::make_shared<Gate>();
-    for (int worker = 0; worker < workers; ++worker) {
-        Workers::Run([gate] {
-            std::unique_lock lock(gate->mutex);
-            ++gate->held;
-            gate->changed.notify_all();
-            // Should the frame wait for the queue after all, the test ends rather than hangs.
-            gate->changed.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open; });
-            --gate->held;
-        });
-    }
-    {
-        std::unique_lock lock(gate->mutex);
-        gate->changed.wait(lock, [&] { return gate->held == workers; });
-    }
     const Sprite ring = Sprite::Load("Pictures/Test/Ring");
-    ring.Prepare({300, 300});
-
-    const Texture made = ring.TextureFor({300, 300});
-    bool stillHeld = false;
+    Texture made;
     {
-        const std::scoped_lock lock(gate->mutex);
-        stillHeld = gate->held == workers;
-        gate->open = true;
+        // Should the frame wait for the queue, with every worker held, the test never ends.
+        const HeldWorkers held(pool);
+        ring.Prepare({300, 300});
+        made = ring.TextureFor({300, 300});
     }
-    gate->changed.notify_all();
-    EXPECT_TRUE(stillHeld) << "the frame waited for the workers";
     EXPECT_TRUE(made.Pixels().pixels ==
                 Sprite::Load("Pictures/Test/Twin").TextureFor({300, 300}).Pixels().pixels);
     WaitForTheWorkers();
     EXPECT_EQ(ring.TextureFor({300, 300}), made) << "and the worker, coming to it, left it alone";
+}
+
+TEST_F(PreparedPicturesTest, APictureThatCannotBeMadeRaisesItsErrorWhereverItIsShownAndNowhereElse) {
+    RasterCache<int> cache(5);
+    const auto broken = []() -> Texture { throw ContentError("Pictures/Test/Broken.svg: cannot be drawn"); };
+    const auto fine = [] { return Texture(Bitmap(10, 10)); };
+    TaskGroup begun;
+    begun.Add(cache.Begin(1, {10, 10}, RasterCache<int>::Kept::ForTheScene, broken));
+    begun.Add(cache.Begin(2, {10, 10}, RasterCache<int>::Kept::ForTheScene, fine));
+    while (!begun.IsDone()) std::this_thread::yield();
+
+    // Looking for a stand-in, or making room for another, does not raise it.
+    EXPECT_EQ(cache.NearestMade(0, 9, {10, 10}), 2);
+    EXPECT_FALSE(cache.IsMade(1));
+    EXPECT_TRUE(cache.Get(3, fine));
+    for (int shown = 0; shown < 2; ++shown) {
+        EXPECT_THAT([&] { cache.Get(1, fine); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("Broken.svg")))
+            << shown;
+    }
 }
 
 TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChanges) {
@@ -290,7 +233,7 @@ TEST_F(PreparedPicturesTest, APicturePreparedToBeShownComesAtOnceInPlaceOfTheOne
     const Bitmap ring = TakeScreenshot();
     WaitForTheWorkers();
 
-    const HeldWorkers held;
+    const HeldWorkers held(pool);
     // As a pooled tile is given another picture, which is prepared as it comes in.
     shown.FindDescendant("Tile")->Require<Image>().sprite = Sprite::Load("Pictures/Test/Square");
     Canvas::PrepareToShow(shown);
@@ -304,7 +247,11 @@ TEST_F(PreparedPicturesTest, ParticlesOfAPictureNotPreparedShowOnceTheWorkersHav
                                                 "startSize": 1, "startSpeed": 0, "startLifetime": 10}}})");
     Wait(0.1);
     const std::size_t before = MadeNow();
-    EXPECT_TRUE(TakeScreenshot().pixels == empty.pixels);
+    {
+        // Held, or a worker might make the spark between the first particle and the next of the frame.
+        const HeldWorkers held(pool);
+        EXPECT_TRUE(TakeScreenshot().pixels == empty.pixels);
+    }
     WaitForTheWorkers();
     EXPECT_FALSE(TakeScreenshot().pixels == empty.pixels);
     EXPECT_EQ(MadeNow(), before);
@@ -337,7 +284,7 @@ TEST_F(PreparedPicturesTest, ALabelShowsItsOldTextOrSizeUntilTheWorkersHaveLette
     // the new size within the frame, which then shows it at once.
     Bitmap grown;
     {
-        const HeldWorkers held;
+        const HeldWorkers held(pool);
         shown.SetLocalScale(Vec2(1.6f));
         grown = TakeScreenshot();
     }

@@ -1,10 +1,10 @@
-#include "engine/core/Workers.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "frame/levels/GameplayeHelper.h"
 #include "screens/level/TutorialController.h"
 #include "support/LevelFlowTest.h"
+#include "support/TestPool.h"
 
 namespace gridlash {
 namespace {
@@ -21,7 +21,6 @@ class EndPanelPictures : public LevelFlowTest {
 protected:
     void SetUp() override {
         LevelFlowTest::SetUp();
-        Workers::Start(2);
         Launch();
     }
 
@@ -50,6 +49,8 @@ protected:
         Sprite::Load(picture).TextureFor({200, 200});
         return Sprite::RastersMadeOnDemand() == before + 1;
     }
+
+    const TestPool pool{2};
 };
 
 TEST_F(EndPanelPictures, OnlyTheEndingThatComesHasItsPanelPreparedAndNothingItShowsIsMadeInAFrame) {

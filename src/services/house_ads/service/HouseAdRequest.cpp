@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Tasks.h"
 #include "engine/core/TryParseRecord.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/OffThread.h"
 #include "engine/video/VideoPlayer.h"
 #include "services/house_ads/HouseAdDTO.h"
 
@@ -96,9 +96,10 @@ void HouseAdRequest::OnHttpRawBytesMessageReceived(const HttpRawBytesResponse& r
 
 Routine HouseAdRequest::CheckThenDeliver(std::string media) {
     auto bytes = std::make_shared<std::string>(std::move(media));
-    OffThread<bool> check([adType = recivedAdData->adType, bytes] { return IsUsableMedia(adType, *bytes); });
-    co_await check;
-    if (!check.Result().value_or(false)) {
+    const auto check =
+        Task<bool>::Start([adType = recivedAdData->adType, bytes] { return IsUsableMedia(adType, *bytes); });
+    co_await Until([&check] { return check.IsDone(); });
+    if (const bool* usable = check.Result(); !usable || !*usable) {
         co_await WaitTimeForNextTry();
         co_return;
     }
