@@ -15,7 +15,8 @@ struct Queued {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<std::weak_ptr<TaskState>> tasks;
-    bool poolRuns = false;
+    /// Read by every picture drawn, so without the lock.
+    std::atomic<bool> poolRuns = false;
     bool stopping = false;
 };
 
@@ -69,9 +70,7 @@ void Tasks::RunQueued() {
 }
 
 bool Tasks::PoolRuns() {
-    Queued& queued = TheQueue();
-    const std::scoped_lock lock(queued.mutex);
-    return queued.poolRuns;
+    return TheQueue().poolRuns;
 }
 
 struct TaskPool::Threads {
