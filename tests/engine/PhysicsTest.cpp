@@ -112,10 +112,13 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherPassThrough) {
 }
 
 TEST_F(PhysicsTest, ShapesWithoutAreaAreSimplyAbsent) {
-    Spawn(R"({"components": {"Rigidbody": {"mass": 0}}, "children": [
-        {"components": {"BoxCollider": {"size": [0, 3]}, "CircleCollider": {"radius": 0}}},
-        {"scale": 0, "components": {"BoxCollider": {}, "CircleCollider": {}}},
+    // A template may not have them, but code may shrink a shape to nothing.
+    Object& body = Spawn(R"({"components": {"Rigidbody": {"mass": 0}}, "children": [
+        {"name": "Flat", "components": {"BoxCollider": {}}},
+        {"name": "Shrunk", "components": {"BoxCollider": {}, "CircleCollider": {}}},
         {"components": {"PolygonCollider": {"points": [[0, 0], [1, 1], [2, 2]]}, "PolygonCollider#empty": {}}}]})");
+    body.FindChild("Flat")->Require<BoxCollider>().SetSize({0, 3});
+    body.FindChild("Shrunk")->SetLocalScale(Vec2(0));
     EXPECT_TRUE(Physics::OverlapCircle({0, 0}, 5).empty());
     EXPECT_FALSE(Physics::Raycast({0, 0}, {0, 0}, 0));
     Wait(0.2);

@@ -156,6 +156,19 @@ TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
          "LevelsData.ini: Level_1: levelId: \"1.5\" is not a whole number"},
         {"GrenadesLevelsData.ini", "[Level_1]\nworldId=7\nlevelId=1\ngoldBullets=1", "wait 3",
          "GrenadesLevelsData.ini: Level_1: worldId: 7 has no [World_7] in GrenadesWorldsData.ini"},
+        {"LevelsData.ini", "[Level_1]\nlevelId=1\ngoldBullets=0", "wait 3",
+         "LevelsData.ini: Level_1: worldId: there is none, and a level belongs to a world"},
+        {"LevelsData.ini", "[Level_1]\nworldId=1\nlevelId=1\ngoldBullets=0\nwinCondition=Foo", "wait 3",
+         "LevelsData.ini: Level_1: winCondition: \"Foo\" is neither Kill nor Goal"},
+        {"WorldsData.ini", "[World_1]\nworldName=World1\nstarsToUnlock=0\nnote=" + std::string(5 << 20, 'x'),
+         "wait 3",
+         "WorldsData.ini: World_1: note: a value of 5242880 bytes is more than a table value may have"},
+        {"Levels/Level1.json",
+         replaced("Levels/Level1.json", R"("at": [3.2, -4.8]})", R"("at": [3.2, -4.8], "scale": 0})"),
+         "level Standard 1",
+         "Levels/Level1.json using Prefabs/Enemies/FieldPlayer.json using "
+         "Prefabs/Enemies/Parts/Character.json: "
+         "Level1/FieldPlayer: scale: [0, 0] leaves the shapes within it without area"},
         {"CameraData.json", R"({"cameraSizes": [{"levelSize": "Small", "cameraSize": -1}]})",
          "level Standard 1",
          "CameraData.json: cameraSizes: entry 1: cameraSize: -1.0 is not within 0 to 100"},
@@ -265,6 +278,37 @@ TEST_F(BrokenTemplateTest, ANumberOutOfAllSenseIsRefusedWithThePlace) {
         } catch (const ContentError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(message));
         }
+    }
+}
+
+TEST_F(BrokenTemplateTest, AShapeWithoutAreaIsRefusedWithThePlaceAndAMirroredOneIsTaken) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"components": {"BoxCollider": {"size": [0, 1]}}})", "BoxCollider: size: [0, 1] is not"},
+        {R"({"components": {"BoxCollider": {"size": [2, -1]}}})", "BoxCollider: size: [2, -1] is not"},
+        {R"({"components": {"CircleCollider": {"radius": 0}}})", "CircleCollider: radius: 0 is not"},
+        {R"({"components": {"CircleCollider": {"radius": -0.5}}})", "CircleCollider: radius: -0.5 is not"},
+        {R"({"components": {"CircleCollider": {"radius": 1e400}}})", "CircleCollider: radius: inf is out"},
+        {R"({"name": "Flat", "scale": [1, 0], "children": [{"components": {"CircleCollider": {}}}]})",
+         "Inline: Shelf/Flat: scale: [1, 0] leaves the shapes within it without area"},
+        {R"({"children": [{"name": "Gone", "scale": 0, "components": {"BoxCollider": {}}}]})",
+         "Gone: scale: [0, 0] leaves the shapes within it without area"},
+        {R"({"scale": [1e400, 1], "components": {"BoxCollider": {}}})", "scale: inf is out of range"},
+    };
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    for (const auto& [json, message] : cases) {
+        try {
+            Template::Parse(json).Create({.parent = &shelf});
+            ADD_FAILURE() << json << " was taken";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message)) << json;
+        }
+    }
+    // A mirror turns no shape inside out, and what has no shape may shrink to nothing.
+    for (const char* json : {R"({"scale": [-1, 1], "components": {"BoxCollider": {"size": [2, 1]}}})",
+                             R"({"scale": [-1, -2], "children": [{"components": {"CircleCollider": {}}}]})",
+                             R"({"scale": 0, "components": {"SpriteRenderer": {}}})"}) {
+        EXPECT_NO_THROW(Template::Parse(json).Create({.parent = &shelf})) << json;
     }
 }
 

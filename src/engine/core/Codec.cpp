@@ -7,6 +7,12 @@
 
 namespace gridlash {
 
+void Codec<double>::Read(double& value, const Json& json, const ReadContext&) {
+    const double number = json.AsNumber();
+    if (!std::isfinite(number)) throw ContentError("{} is out of range", number);
+    value = number;
+}
+
 void Codec<float>::Read(float& value, const Json& json, const ReadContext&) {
     const double number = json.AsNumber();
     if (std::abs(number) > std::numeric_limits<float>::max())

@@ -97,9 +97,10 @@ struct Codec<T> {
     static Json Write(T value) { return Widest{value}; }
 };
 
+/// A number too large to write down is read as infinite, which no field takes.
 template <>
 struct Codec<double> {
-    static void Read(double& value, const Json& json, const ReadContext&) { value = json.AsNumber(); }
+    static void Read(double& value, const Json& json, const ReadContext&);
     static Json Write(double value) { return value; }
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -51,15 +52,96 @@ void MergeRepeatedKeys(Json::Members& members) {
     members.resize(kept);
 }
 
+/// The parser refuses a number that a double cannot hold, where our reading takes it as infinite.
+struct NumberTooLarge {};
+
+/// A number, before its exponent, is d.ddd × 10^order; this is the order. Zero has none.
+std::optional<long long> OrderOf(std::string_view mantissa) {
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return std::nullopt;
+    const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    const auto digit = static_cast<long long>(first);
+    return digit < point ? point - digit - 1 : point - digit;
+}
+
+/// For a number that a double cannot hold: whether it is too large rather than too near zero.
+bool IsTooLarge(std::string_view number) {
+    const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+    const std::optional<long long> order = OrderOf(number.substr(0, e));
+    if (!order) return false;
+    std::string_view exponentText = number.substr(std::min(e + 1, number.size()));
+    if (exponentText.starts_with('+')) exponentText.remove_prefix(1);
+    long long exponent = 0;
+    const auto [end, fault] =
+        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (fault == std::errc::result_out_of_range) return !exponentText.starts_with('-');
+    return exponent + *order > 0;
+}
+
+/// Where the text has numbers too large for a double: which of its nulls, counted from 0 in the text that
+/// stands for them, are such numbers, and whether each is negative.
+struct LargeNumbers {
+    std::string text;
+    std::vector<std::pair<std::size_t, bool>> nulls;
+};
+
+/// The text with `null` in place of every number too large for a double. Strings and comments are skipped
+/// as the parser skips them.
+LargeNumbers ReplaceLargeNumbers(std::string_view text) {
+    LargeNumbers found;
+    std::size_t nulls = 0;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with('"')) {
+            for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\';
+            ++at;
+        } else if (rest.starts_with("//")) {
+            at = std::min(text.find('\n', at), text.size());
+        } else if (rest.starts_with("/*")) {
+            at = std::min(text.find("*/", at + 2), text.size()) + 2;
+        } else if (rest.starts_with("null")) {
+            ++nulls;
+            at += 4;
+        } else if (rest.front() == '-' || (rest.front() >= '0' && rest.front() <= '9')) {
+            const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+            const std::string_view number = text.substr(at, end - at);
+            double ignored = 0;
+            const auto fault = std::from_chars(number.data(), number.data() + number.size(), ignored).ec;
+            if (fault == std::errc::result_out_of_range && IsTooLarge(number)) {
+                found.text.append(text.substr(copied, at - copied)).append("null");
+                found.nulls.emplace_back(nulls++, number.starts_with('-'));
+                copied = end;
+            }
+            at = end;
+        } else {
+            ++at;
+        }
+    }
+    found.text.append(text.substr(std::min(copied, text.size())));
+    return found;
+}
+
 /// Builds our values straight from the parser's events. The library's own ordered objects would look each
 /// key up one by one, which takes time that grows with the square of the number of keys.
 class Builder {
 public:
     using String = Document::string_t;
 
+    /// `largeNumbers`: the nulls that stand for numbers too large for a double, as ReplaceLargeNumbers says.
+    explicit Builder(const LargeNumbers* largeNumbers = nullptr) : largeNumbers(largeNumbers) {}
+
     Json Result() { return std::move(result); }
 
-    bool null() { return Add({}); }
+    bool null() {
+        const std::size_t index = nullsRead++;
+        if (largeNumbers && nextLarge < largeNumbers->nulls.size() &&
+            largeNumbers->nulls[nextLarge].first == index) {
+            constexpr double infinity = std::numeric_limits<double>::infinity();
+            return Add(largeNumbers->nulls[nextLarge++].second ? -infinity : infinity);
+        }
+        return Add({});
+    }
     bool boolean(bool value) { return Add(value); }
     bool number_integer(Document::number_integer_t value) { return Add(std::int64_t{value}); }
     bool number_unsigned(Document::number_unsigned_t value) { return Add(std::uint64_t{value}); }
@@ -89,6 +171,8 @@ public:
     }
 
     [[noreturn]] bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        constexpr int numberOverflow = 406;
+        if (error.id == numberOverflow && !largeNumbers) throw NumberTooLarge();
         const std::string_view message = error.what();
         throw ContentError("{}", message.substr(message.find("] ") + 2));
     }
@@ -122,9 +206,15 @@ private:
 
     std::vector<Container> open;
     Json result;
+    const LargeNumbers* largeNumbers;
+    std::size_t nullsRead = 0;
+    std::size_t nextLarge = 0;
 };
 
 [[noreturn]] void ThrowExpected(const char* kind, const Json& found) {
+    // Written out, an infinite number would read as null.
+    if (found.IsNumber() && !std::isfinite(found.AsNumber()))
+        throw ContentError("expected {}, found {}", kind, found.AsNumber());
     throw ContentError("expected {}, found {:.60}", kind, found.Dump());
 }
 
@@ -181,9 +271,17 @@ Json::Json(float number) : value(0.0) {
 }
 
 Json Json::Parse(std::string_view text) {
-    Builder builder;
-    Document::sax_parse(text, &builder, Document::input_format_t::json, true, true);
-    return builder.Result();
+    try {
+        Builder builder;
+        Document::sax_parse(text, &builder, Document::input_format_t::json, true, true);
+        return builder.Result();
+    } catch (const NumberTooLarge&) {
+        // Rare enough to read such a text twice.
+        const LargeNumbers replaced = ReplaceLargeNumbers(text);
+        Builder builder(&replaced);
+        Document::sax_parse(replaced.text, &builder, Document::input_format_t::json, true, true);
+        return builder.Result();
+    }
 }
 
 std::string Json::Dump() const {

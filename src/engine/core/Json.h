@@ -32,7 +32,8 @@ public:
     Json& operator=(Json&&) noexcept;
     ~Json();
 
-    /// A syntax error names its line and column. Comments are allowed.
+    /// A syntax error names its line and column. Comments are allowed. A number too large for a double is
+    /// read as infinite.
     static Json Parse(std::string_view text);
 
     /// On one line, without spaces.

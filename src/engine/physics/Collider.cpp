@@ -126,6 +126,12 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Field("bevel", &BoxCollider::bevel);
 }
 
+// Code may size a box as it likes; a template that gives it no area, or a negative side, has slipped.
+void BoxCollider::CheckContent() const {
+    if (!(size.x > 0 && size.y > 0))
+        throw ContentError("size: [{}, {}] is not more than 0 both ways", size.x, size.y);
+}
+
 std::vector<Vec2> BoxCollider::Outline() const {
     const Vec2 half = glm::abs(size) / 2.0f;
     if (bevel <= 0) return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
@@ -137,6 +143,10 @@ std::vector<Vec2> BoxCollider::Outline() const {
 void CircleCollider::Describe(Type<CircleCollider>& type) {
     type.Extends<Collider>();
     type.Field("radius", &CircleCollider::radius);
+}
+
+void CircleCollider::CheckContent() const {
+    if (!(radius > 0)) throw ContentError("radius: {} is not more than 0", radius);
 }
 
 float CircleCollider::RadiusUnder(const Affine& matrix) const {

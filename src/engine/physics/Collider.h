@@ -56,6 +56,7 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    bool IsShape() const override { return true; }
 
     void NoteChange();
     /// `carriersMayChange`: a body has come, or an object has moved to another parent, since the last one.
@@ -90,6 +91,7 @@ public:
     Rect Bounds() const override { return WorldBoundsOf(Outline()); }
 
 private:
+    void CheckContent() const override;
     void BuildShapes(const Affine& toBody) override { AddOutline(Outline(), toBody); }
     std::vector<Vec2> Outline() const;
 
@@ -106,6 +108,7 @@ public:
     Rect Bounds() const override;
 
 private:
+    void CheckContent() const override;
     void BuildShapes(const Affine& toBody) override;
     float RadiusUnder(const Affine& matrix) const;
 

@@ -79,6 +79,8 @@ public:
     /// Once its template's whole tree is read, before any OnCreate: throws a ContentError for what the
     /// content left out that no single field tells, such as a picture missing on a part that it refers to.
     virtual void CheckContent() const {}
+    /// A shape in the world: a template may not scale it to nothing.
+    virtual bool IsShape() const { return false; }
 
     const TypeInfo& GetType() const { return *type; }
     BoundField FindField(std::string_view name);

@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Resources.h"
@@ -89,8 +91,28 @@ void Template::Fill(Object& object, Object& root) {
     for (Object* child : object.children) Fill(*child, root);
 }
 
+namespace {
+
+/// A scale of 0 either way leaves a shape without area, so that its body falls through the floor or is never
+/// hit. A negative scale only mirrors it: shapes are built in either winding.
+bool KeepsArea(Vec2 scale) {
+    return scale.x != 0 && scale.y != 0 && std::isfinite(scale.x) && std::isfinite(scale.y);
+}
+
+bool HoldsShape(const Object& object) {
+    return std::ranges::any_of(object.Components(),
+                               [](const auto& component) { return component->IsShape(); }) ||
+           std::ranges::any_of(object.Children(), [](const Object* child) { return HoldsShape(*child); });
+}
+
+}  // namespace
+
 void Template::Check(Object& object) {
     const Blueprint& from = *object.blueprint;
+    if (const Vec2 scale = object.LocalScale(); !KeepsArea(scale) && HoldsShape(object)) {
+        throw ContentError("{}: {}: scale: [{}, {}] leaves the shapes within it without area", from.files,
+                           object.Path(), scale.x, scale.y);
+    }
     for (std::size_t index = 0; index < from.parts.size(); ++index) {
         try {
             object.components[index]->CheckContent();

@@ -150,6 +150,19 @@ float IniFile::ReadFloat(std::string_view section, std::string_view key, float f
     return static_cast<float>(ParseNumber<float>(ReadString(section, key)).value_or(fallback));
 }
 
+void IniFile::CheckValueLengths(std::size_t longest) const {
+    const std::scoped_lock held(lock);
+    for (const auto& [name, section] : sections) {
+        for (const auto& [key, line] : section.lineOfKey) {
+            const std::size_t length = Trimmed(SplitFirst(lines[line], '=').second).size();
+            if (length > longest) {
+                throw ContentError("{}: {}: a value of {} bytes is more than a table value may have ({})",
+                                   name, key, length, longest);
+            }
+        }
+    }
+}
+
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
     const std::scoped_lock held(lock);
     std::string entry = fmt::format("{}={}", key, value);

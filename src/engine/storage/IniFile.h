@@ -42,6 +42,9 @@ public:
     int ReadInt(std::string_view section, std::string_view key, int fallback, int lowest, int highest) const;
     float ReadFloat(std::string_view section, std::string_view key, float fallback = 0) const;
 
+    /// A ContentError that names the section and the key of a value longer than `longest` bytes.
+    void CheckValueLengths(std::size_t longest) const;
+
     /// A value is one line: its line breaks are stored as spaces.
     void Write(std::string_view section, std::string_view key, std::string_view value);
     void Write(std::string_view section, std::string_view key, int value);

@@ -22,11 +22,9 @@ constexpr ModeTables modeTables[] = {{GameMode::Standard, "LevelsData", "WorldsD
 /// A mode without levels or worlds, or with a level in no world, cannot be shown: the game says why.
 void CheckTables(const GameModeData& data, const ModeTables& tables) {
     if (data.OverallLevels() == 0)
-        throw ContentError("{}.ini: there is no [Level_1] with its keys: the mode has no levels",
-                           tables.levels);
+        throw ContentError("{}.ini: there is no [Level_1]: the mode has no levels", tables.levels);
     if (data.GetWorlds().empty())
-        throw ContentError("{}.ini: there is no [World_1] with its keys: the mode has no worlds",
-                           tables.worlds);
+        throw ContentError("{}.ini: there is no [World_1]: the mode has no worlds", tables.worlds);
     for (int id = 1; id <= data.OverallLevels(); ++id) {
         const int world = data.GetLevel(id)->worldId;
         if (!data.GetWorld(world)) {

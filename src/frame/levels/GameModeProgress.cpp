@@ -5,7 +5,6 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/SavedFiles.h"
-#include "frame/levels/GameModeDataManager.h"
 #include "frame/levels/LevelData.h"
 #include "frame/profile/EncryptedFile.h"
 #include "services/analytics/AnalyticsController.h"
@@ -94,7 +93,7 @@ void GameModeProgress::LoadProgress() {
             levelsCompleted.assign(saved.LevelsCompleted->begin(), saved.LevelsCompleted->end());
         // No level has such an id: a record whose id could not be read, say.
         std::erase_if(levelsCompleted, [](const LevelProgress& level) { return level.absoluteLevelId < 1; });
-        DropStrayRecords(replaced);
+        DropRepeatedRecords(replaced);
         if (!replaced.empty()) KeepMended(DescribeMended(replaced));
     } catch (const ContentError& error) {
         Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), error.what());
@@ -105,23 +104,13 @@ void GameModeProgress::LoadProgress() {
     if (gameMode == GameMode::Standard) first.setUnlocked();
 }
 
-void GameModeProgress::DropStrayRecords(std::vector<std::string>& replaced) {
-    const GameModeData* mode = GameModeDataManager::instance()->GetGameModeData(gameMode);
-    // Winning the last level opens the record after it.
-    const int lastId = mode ? mode->OverallLevels() + 1 : 1;
+void GameModeProgress::DropRepeatedRecords(std::vector<std::string>& replaced) {
     std::set<int> seen;
     std::erase_if(levelsCompleted, [&](const LevelProgress& level) {
-        if (level.absoluteLevelId > lastId) {
-            replaced.push_back(
-                fmt::format("LevelsCompleted: level {}: the mode has no such level", level.absoluteLevelId));
-            return true;
-        }
-        if (!seen.insert(level.absoluteLevelId).second) {
-            replaced.push_back(fmt::format("LevelsCompleted: level {}: a second record of the level",
-                                           level.absoluteLevelId));
-            return true;
-        }
-        return false;
+        if (seen.insert(level.absoluteLevelId).second) return false;
+        replaced.push_back(
+            fmt::format("LevelsCompleted: level {}: a second record of the level", level.absoluteLevelId));
+        return true;
     });
 }
 

@@ -45,8 +45,9 @@ public:
 private:
     /// Sets the damaged file aside and writes the mended progress in its place.
     void KeepMended(const std::string& damage);
-    /// Leaves out records of levels that the mode lacks, and a level's records after its first; each is told.
-    void DropStrayRecords(std::vector<std::string>& replaced);
+    /// Leaves out a level's records after its first, and tells each. Records of levels that the content
+    /// lacks stay: it may have had them when they were won.
+    void DropRepeatedRecords(std::vector<std::string>& replaced);
 
     GameMode gameMode = GameMode::Non;
     std::deque<LevelProgress> levelsCompleted;

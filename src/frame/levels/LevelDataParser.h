@@ -25,10 +25,10 @@ inline constexpr auto _winConditionKey = "winCondition";
 inline constexpr int maxLevelNumber = 1000;
 inline constexpr int maxGoldBullets = 20;
 
-/// The levels up to the first that is missing or incomplete. A number out of all sense is a ContentError.
+/// The levels up to the first section that is missing. A key left out keeps its default; an id left out, a
+/// number out of all sense or a win condition of another name is a ContentError.
 LevelList ParseLevelData(const std::string& levelDataFilePath);
 
-bool IsSectionCorrect(const IniFile& parser, const std::string& section);
 LevelData ParseLevelSection(const IniFile& parser, const std::string& section, int absoluteId);
 
 }  // namespace LevelDataParser

@@ -7,8 +7,6 @@
 
 namespace gridlash {
 
-class IniFile;
-
 /// Reads a mode's world table.
 namespace WorldDataParser {
 
@@ -19,10 +17,9 @@ inline constexpr auto STARS_TO_UNLOCK = "starsToUnlock";
 /// More than there are to win in a game of a thousand levels is a slip.
 inline constexpr int maxStarsToUnlock = 3000;
 
-/// The worlds up to the first that is missing or has no name. A number out of all sense is a ContentError.
+/// The worlds up to the first section that is missing. A world without a name, or a number out of all sense,
+/// is a ContentError.
 std::vector<WorldData> ParseWorldData(const std::string& worldsDataFile);
-
-bool IsWorldSectionCorrect(const IniFile& parser, const std::string& section);
 
 }  // namespace WorldDataParser
 

@@ -1,5 +1,7 @@
 #include "frame/profile/SerializableTimeSpan.h"
 
+#include <limits>
+
 #include "engine/core/Saturating.h"
 
 namespace gridlash {
@@ -18,9 +20,11 @@ int AddWithCarry(int& count, int amount) {
 }  // namespace
 
 void SerializableTimeSpan::Describe(Type<SerializableTimeSpan>& type) {
-    type.Field("_hours", &SerializableTimeSpan::_hours);
-    type.Field("_minutes", &SerializableTimeSpan::_minutes);
-    type.Field("_seconds", &SerializableTimeSpan::_seconds);
+    // What the additions leave: a count below zero or past 59 was not written by the game.
+    constexpr Range ofAClock{0, 59};
+    type.Field("_hours", &SerializableTimeSpan::_hours, Range{0, std::numeric_limits<int>::max()});
+    type.Field("_minutes", &SerializableTimeSpan::_minutes, ofAClock);
+    type.Field("_seconds", &SerializableTimeSpan::_seconds, ofAClock);
 }
 
 SerializableTimeSpan::SerializableTimeSpan(int hours, int minutes, int seconds) {

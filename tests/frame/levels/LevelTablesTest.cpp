@@ -23,26 +23,52 @@ protected:
     }
 };
 
-TEST_F(LevelTablesTest, ReadingStopsAtAGapOrAnIncompleteSection) {
+TEST_F(LevelTablesTest, ReadingStopsAtAGapAndAKeyLeftOutKeepsItsDefault) {
     EXPECT_EQ(GameModeData(GameMode::Hard, "Missing", "Missing").OverallLevels(), 0);
     EXPECT_EQ(Read(Level(1, 1) + Level(2, 1) + Level(4, 1)).OverallLevels(), 2);
-    EXPECT_THAT(errors, testing::IsEmpty());
 
     const GameModeData data = Read(Level(1, 1) + Level(2, 1, "") + Level(3, 1),
-                                   "[World_1]\nworldName=A\n[World_2]\n[World_3]\nworldName=C");
-    EXPECT_EQ(data.OverallLevels(), 1);
-    EXPECT_EQ(data.GetLastWorld()->worldName, "A");
-    EXPECT_THAT(errors, ElementsAre("Section: Level_2 has corrupted keys, STOPPING",
-                                    "Section: World_2has corrupted keys, STOPPING"));
+                                   "[World_1]\nworldName=A\n[World_2]\nworldName=B\nstarsToUnlock=4\n"
+                                   "[World_3]\nworldName=C");
+    EXPECT_EQ(data.OverallLevels(), 3);
+    EXPECT_EQ(data.GetLevel(2)->goldBulletCount, 0);
+    EXPECT_EQ(data.GetLevel(2)->winCondition, WinCondition::Kill);
+    EXPECT_EQ(data.GetLevel(3)->goldBulletCount, 1);
+    EXPECT_EQ(data.GetLastWorld()->worldName, "C");
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_F(LevelTablesTest, OddWinConditionsFallBackAndNumbersAreReadInEveryForm) {
+TEST_F(LevelTablesTest, AKeyWhoseDefaultMakesNoSenseIsRefusedByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[Level_1]\nlevelId=1\ngoldBullets=0", "Levels.ini: Level_1: worldId: "},
+        {Level(1, 1) + "[Level_2]\nworldId=1\ngoldBullets=0", "Levels.ini: Level_2: levelId: "},
+        {Level(1, 1), "Worlds.ini: World_2: worldName: "},
+    };
+    for (const auto& [levels, message] : cases) {
+        try {
+            Read(levels, "[World_1]\nworldName=A\n[World_2]\nstarsToUnlock=3");
+            ADD_FAILURE() << message;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(message));
+        }
+    }
+}
+
+TEST_F(LevelTablesTest, WinConditionsAreReadInAnyCaseAndNumbersInEveryForm) {
     using enum WinCondition;
     for (const auto& [text, condition] :
-         {std::pair{"GOAL", Goal}, {"goal", Goal}, {"1", Goal}, {"boss", Kill}, {"", Kill}}) {
+         {std::pair{"GOAL", Goal}, {"goal", Goal}, {"1", Goal}, {"kill", Kill}, {"0", Kill}, {"", Kill}}) {
         const GameModeData data =
             Read("[Level_1]\nworldId=1\nlevelId=1\ngoldBullets=0\nwinCondition=" + std::string(text));
         EXPECT_EQ(data.GetLevel(1)->winCondition, condition) << text;
+    }
+    for (const char* text : {"boss", "2", "Goals"}) {
+        try {
+            Read("[Level_1]\nworldId=1\nlevelId=1\ngoldBullets=0\nwinCondition=" + std::string(text));
+            ADD_FAILURE() << text;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("Levels.ini: Level_1: winCondition: ")) << text;
+        }
     }
     const GameModeData data = Read("[Level_1]\nworldId= 2.0 \nlevelId=1,000\ngoldBullets=+5",
                                    "[World_1]\nworldName=A\n[World_2]\nworldName=B\nstarsToUnlock=(0)");

@@ -6,6 +6,7 @@
 #include "engine/storage/DES.h"
 #include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameModeData.h"
+#include "frame/levels/GameModeDataManager.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "frame/profile/UserPreferences.h"
@@ -210,7 +211,13 @@ TEST_F(SavedGamesTest, AValueThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
         {R"("money":8)", R"("money":-1000000)", R"("money":500)", "money"},
         {R"("levelsCompleted":6)", R"("levelsCompleted":-1)", R"("levelsCompleted":0)", "levelsCompleted"},
         {R"("RODOAccepted":true)", R"("RODOAccepted":1)", R"("RODOAccepted":false)", "RODOAccepted"},
+        {R"("gems":9)", R"("gems":1e400)", R"("gems":30)", "gems"},
         {R"("_minutes":2)", R"("_minutes":"2")", R"("_minutes":0)", "totalPlayTime: _minutes"},
+        {R"("_hours":1)", R"("_hours":-5)", R"("_hours":0)", "totalPlayTime: _hours"},
+        {R"("_minutes":2)", R"("_minutes":999)", R"("_minutes":0)", "totalPlayTime: _minutes"},
+        {R"("_seconds":3)", R"("_seconds":-1)", R"("_seconds":0)", "totalPlayTime: _seconds"},
+        {R"("completionValue":0.1)", R"("completionValue":-1e999)", R"("completionValue":0.0)",
+         "achievements: entry 1: completionValue"},
         {R"("completionValue":0.1)", R"("completionValue":"a tenth")", R"("completionValue":0.0)",
          "achievements: entry 1: completionValue"},
         {R"("cabinets":[{"isCurrent":true,"isCompleted":true,"achievementGPGSIds":["i"]}])",
@@ -242,13 +249,56 @@ TEST_F(SavedGamesTest, ADamagedLevelRecordResetsThatLevelAlone) {
           "LevelsCompleted: entry 2: levelScore"},
          {R"("levelScore":2)", R"("levelScore":-3)", R"("levelScore":0)",
           "LevelsCompleted: entry 1: levelScore"},
-         {second, R"({"absoluteLevelId":2147483647,"levelScore":3,"isLocked":false},)", "",
-          "LevelsCompleted: level 2147483647"},
          {second, std::string(second) + std::string(second), second, "LevelsCompleted: level 2"},
          {second, R"({"absoluteLevelId":"two","levelScore":3,"isLocked":false},)", "",
           "LevelsCompleted: entry 2: absoluteLevelId"},
          {second, "5,", "", "LevelsCompleted: entry 2"}},
         [] { GameModeProgress::Build(GameMode::Standard); });
+}
+
+TEST_F(SavedGamesTest, RecordsOfLevelsThatTheContentLacksAreKeptAsTheyAre) {
+    // As if the game had had more levels: an older table, or one laid over it.
+    const std::string progress =
+        R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false},)"
+        R"({"absoluteLevelId":2147483647,"levelScore":3,"isLocked":false},)"
+        R"({"absoluteLevelId":2,"levelScore":1,"isLocked":true}]})";
+    const std::string bytes = DES::EncryptToBase64(progress, progressKey);
+    WriteTestFile(progressFile, bytes);
+    StartWithoutLaunch();
+
+    GameModeProgress& standard = GameProgress::instance()->GetProgress(GameMode::Standard);
+    EXPECT_EQ(standard.GetLevelStatus(2147483647).levelScore, 3);
+    EXPECT_EQ(standard.GetStarsInMode(), 6);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(ReadWholeFile(progressFile), bytes);
+    EXPECT_FALSE(fs::exists(progressFile.native() + ".damaged"));
+}
+
+TEST_F(SavedGamesTest, ALevelTableWithAKeyLeftOutCostsNoLevelAndNoProgress) {
+    std::string table = ReadWholeFile(TestsFolder() / ".." / "assets" / "LevelsData.ini");
+    const std::size_t section = table.find("[Level_5]");
+    const std::size_t key = table.find("goldBullets=", section);
+    ASSERT_LT(key, table.find("[Level_6]"));
+    table.erase(key, table.find('\n', key) + 1 - key);
+    AddAsset("LevelsData.ini", table);
+
+    std::string records;
+    for (int level = 1; level <= 9; ++level) {
+        records += fmt::format(R"({}{{"absoluteLevelId":{},"levelScore":{},"isLocked":false}})",
+                               level == 1 ? "" : ",", level, level == 9 ? 0 : 3);
+    }
+    const std::string bytes = DES::EncryptToBase64(R"({"LevelsCompleted":[)" + records + "]}", progressKey);
+    WriteTestFile(progressFile, bytes);
+    Launch();
+
+    const GameModeData& standard = *GameModeDataManager::instance()->GetGameModeData(GameMode::Standard);
+    EXPECT_GT(standard.OverallLevels(), 9);
+    EXPECT_EQ(standard.GetLevel(5)->goldBulletCount, 0);
+    EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Standard).GetStarsInMode(), 24);
+    EXPECT_EQ(GameProgress::instance()->GetProgress(GameMode::Standard).LastUnlockedLevel()->absoluteLevelId,
+              9);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(ReadWholeFile(progressFile), bytes);
 }
 
 TEST_F(SavedGamesTest, ALaunchMendsADamagedValueAndKeepsTheFileAsItWasOnce) {
