@@ -5,11 +5,10 @@
 #include <memory>
 #include <thread>
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <SDL.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -113,10 +112,16 @@ DisplayWishes& Display() {
 void OpenUrl(const std::string& url) {
     Journal::Record("open", url);
     if (current.simulated || url.empty()) return;
+    // The opener would take it for an option of its own.
+    if (url.starts_with('-')) {
+        Log::Warning("Cannot open {}: it is no address", url);
+        return;
+    }
     // Spawned rather than forked, and given the address as it stands: no shell reads it.
     const char* arguments[] = {opener, url.c_str(), nullptr};
     pid_t process = 0;
-    if (const int error = posix_spawnp(&process, opener, nullptr, nullptr, const_cast<char**>(arguments), environ)) {
+    if (const int error =
+            posix_spawnp(&process, opener, nullptr, nullptr, const_cast<char**>(arguments), environ)) {
         Log::Warning("Cannot open {}: {}", url, std::strerror(error));
         return;
     }

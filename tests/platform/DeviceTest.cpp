@@ -21,7 +21,9 @@ TEST_F(DeviceTest, ALinkGoesToTheOpenerAsOneArgumentWithoutAForkOfTheGame) {
     // An opener that tells what it was given, once it has told all of it.
     const fs::path opened = scratch.Path() / "opened";
     const fs::path opener = scratch.Path() / "bin/xdg-open";
-    WriteTestFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" >\"$OPENED.part\" && mv \"$OPENED.part\" \"$OPENED\"\n");
+    WriteTestFile(
+        opener,
+        "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" >\"$OPENED.part\" && mv \"$OPENED.part\" \"$OPENED\"\n");
     fs::permissions(opener, fs::perms::owner_all);
     setenv("PATH", fmt::format("{}:{}", opener.parent_path().native(), std::getenv("PATH")).c_str(), 1);
     setenv("OPENED", opened.c_str(), 1);
@@ -29,7 +31,8 @@ TEST_F(DeviceTest, ALinkGoesToTheOpenerAsOneArgumentWithoutAForkOfTheGame) {
 
     Device::Start({.dataFolder = options.dataFolder, .language = "en"});
     const fs::path taken = scratch.Path() / "taken";
-    const std::string url = fmt::format("https://example.com/a b?c=$(touch {0})&d='e';touch {0}", taken.native());
+    const std::string url =
+        fmt::format("https://example.com/a b?c=$(touch {0})&d='e';touch {0}", taken.native());
     Device::OpenUrl(url);
     while (!fs::exists(opened)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include <fcntl.h>
-
 #include <fmt/format.h>
 
 namespace gridlash::DiskCalls {

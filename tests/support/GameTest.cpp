@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SavedFiles.h"
 #include "frame/profile/UserPreferences.h"
 #include "platform/Journal.h"
@@ -49,8 +50,9 @@ void GameTest::AddAsset(const std::string& file, std::string_view content) {
 
 std::string GameTest::DriveCommand(std::string_view script, const std::string& arguments,
                                    const std::string& name) {
-    // What this process has saved is there for the other one.
+    // What this process has saved is there for the other one, and so is the folder.
     SavedFiles::Flush();
+    SaveFolder::Release();
     WriteTestFile(scratch.Path() / (name + ".script"), script);
     std::string command =
         fmt::format("cd '{}' && exec '{}/gridlash-drive' --data-dir '{}' {}", scratch.Path().string(),

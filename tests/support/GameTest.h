@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include "drive/Driver.h"
 #include "drive/TemporaryFolder.h"

@@ -69,7 +69,9 @@ std::optional<std::string> Read(const fs::path& file) {
     struct stat status {};
     if (!descriptor || fstat(descriptor.get(), &status) != 0) throw unreadable(std::strerror(errno));
     if (!S_ISREG(status.st_mode)) throw unreadable("it is not a regular file");
-    const auto tooLarge = [&] { return unreadable(fmt::format("it is larger than {} bytes", largestReadBytes)); };
+    const auto tooLarge = [&] {
+        return unreadable(fmt::format("it is larger than {} bytes", largestReadBytes));
+    };
     if (static_cast<std::uintmax_t>(status.st_size) > largestReadBytes) throw tooLarge();
 
     std::string content;

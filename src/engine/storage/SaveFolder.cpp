@@ -90,7 +90,8 @@ std::string Recover(const fs::path& folder) {
             try {
                 if (!isFolder) {
                     Files::SetAside(entry.path(), "a step of saving that is not a folder");
-                } else if (std::string failure = FinishStep(entry.path()); !failure.empty() && refusal.empty()) {
+                } else if (std::string failure = FinishStep(entry.path());
+                           !failure.empty() && refusal.empty()) {
                     // Were it left, it would one day be moved over whatever this run saves.
                     refusal = fmt::format("what was saved last could not be put in place: {}", failure);
                 }
@@ -127,6 +128,10 @@ Claim Take(const fs::path& folder) {
     return {.owned = true, .refusal = Recover(folder)};
 }
 
+void Release() {
+    held = {};
+}
+
 std::string WriteStep(const std::vector<FileContent>& files) {
     const fs::path folder = files.front().first.parent_path();
     // A step that this process could not finish comes first, or it would later overwrite this one.
@@ -138,7 +143,8 @@ std::string WriteStep(const std::vector<FileContent>& files) {
     const fs::path staging = Staging(folder);
     std::error_code error;
     fs::remove_all(staging, error);
-    if (!error && !fs::create_directory(staging, error) && !error) error.assign(EEXIST, std::generic_category());
+    if (!error && !fs::create_directory(staging, error) && !error)
+        error.assign(EEXIST, std::generic_category());
     if (error) return Files::FailureText(shown, "written", error.value());
     const fs::path* failedFile = &shown;
     int failed = 0;

@@ -32,6 +32,10 @@ struct Claim {
 /// the folder untouched and unowned.
 Claim Take(const std::filesystem::path& folder);
 
+/// Lets go of the lock before the process ends, and goes on as before: for a test whose game stands aside
+/// while another one runs on the folder.
+void Release();
+
 /// A file and its new content.
 using FileContent = std::pair<std::filesystem::path, std::string>;
 

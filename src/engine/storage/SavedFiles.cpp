@@ -36,7 +36,7 @@ struct GameSide {
     bool failing = false;
     bool ownFailing = false;
     int triesSeen = 0;
-    /// Of files that were never handed to the writing thread.
+    /// To be told at the start of the next frame that their files were never written, as `unowned`.
     std::vector<Written> refused;
 } game;
 
@@ -176,7 +176,8 @@ void BeginFrame() {
     // The files that the game can do without say so once, and once again when they can be written again.
     if (!outcome.ownFailure.empty() && !game.ownFailing) {
         game.ownFailing = true;
-        Log::Error("{}; files beside the saved games are written again when they next change", outcome.ownFailure);
+        Log::Error("{}; files beside the saved games are written again when they next change",
+                   outcome.ownFailure);
     } else if (outcome.ownFailure.empty() && game.ownFailing) {
         game.ownFailing = false;
         Log::Info("Writing works again");

@@ -109,12 +109,11 @@ bool WritingThread::IsPending(const fs::path& file) {
     return FindPending(file);
 }
 
-bool WritingThread::TryAgain() {
+void WritingThread::TryAgain() {
     const std::lock_guard lock(mutex);
-    if (waiting.empty() && own.empty()) return false;
+    if (waiting.empty() && own.empty()) return;
     fresh = true;
     changed.notify_all();
-    return true;
 }
 
 void WritingThread::WaitUntilIdle() {

@@ -45,8 +45,8 @@ public:
     std::optional<std::string> Pending(const std::filesystem::path& file);
     bool IsPending(const std::filesystem::path& file);
 
-    /// Has what failed tried again. False when nothing waits.
-    bool TryAgain();
+    /// Has what failed tried again.
+    void TryAgain();
 
     void WaitUntilIdle();
     /// Nothing handed over is left to write, nor being written.

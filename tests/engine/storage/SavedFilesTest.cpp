@@ -117,7 +117,8 @@ TEST_F(SavedFilesTest, ASecondGameOnAFolderSaysSoAndLeavesItAloneAndAKilledOneFr
 
     const DriveResult second = Drive("wait 1", keys);
     EXPECT_NE(second.status, 0);
-    EXPECT_THAT(second.log, testing::HasSubstr(fmt::format("another game runs on {}", options.dataFolder.native())));
+    EXPECT_THAT(second.log,
+                testing::HasSubstr(fmt::format("another game runs on {}", options.dataFolder.native())));
     // The first game goes on saving meanwhile, but it has no more to do with these.
     EXPECT_TRUE(fs::exists(In(fmt::format(".saved.{}/userPreferences.dat", killed))));
     EXPECT_TRUE(fs::exists(In(fmt::format("pgrs_2.bin.{}.tmp", killed))));

@@ -1,9 +1,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include <sys/stat.h>
-
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/core/Random.h"
 #include "engine/storage/DES.h"
