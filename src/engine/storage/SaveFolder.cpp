@@ -73,6 +73,8 @@ std::string FinishOwnStep(const fs::path& folder) {
     const fs::file_type type = fs::symlink_status(committed, error).type();
     if (type == fs::file_type::not_found) return "";
     if (error) return Files::FailureText(committed, "read", error.value());
+    // Whatever else came under its name is never followed.
+    if (type != fs::file_type::directory) return Files::FailureText(committed, "read", ENOTDIR);
     return FinishStep(committed);
 }
 
