@@ -1,9 +1,14 @@
 #include "platform/Device.h"
 
+#include <cstring>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -19,6 +24,8 @@ namespace {
 
 constexpr chrono::sys_days simulatedLaunchDay = chrono::year(2026) / chrono::June / 1;
 constexpr std::uint64_t simulatedTickCount = 1;
+/// Opens an address with whatever the desktop chose for it.
+constexpr const char* opener = "xdg-open";
 
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
@@ -105,7 +112,21 @@ DisplayWishes& Display() {
 void OpenUrl(const std::string& url) {
     Journal::Record("open", url);
     if (current.simulated || url.empty()) return;
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    // The opener would take it for an option of its own.
+    if (url.starts_with('-')) {
+        Log::Warning("Cannot open {}: it is no address", url);
+        return;
+    }
+    // Spawned rather than forked, and given the address as it stands: no shell reads it.
+    const char* arguments[] = {opener, url.c_str(), nullptr};
+    pid_t process = 0;
+    if (const int error =
+            posix_spawnp(&process, opener, nullptr, nullptr, const_cast<char**>(arguments), environ)) {
+        Log::Warning("Cannot open {}: {}", url, std::strerror(error));
+        return;
+    }
+    // The browser may stay as long as it likes, and the frame does not wait for it.
+    std::thread([process] { waitpid(process, nullptr, 0); }).detach();
 }
 
 void Quit() {

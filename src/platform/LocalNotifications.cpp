@@ -39,9 +39,10 @@ struct Schedule {
 
     static std::filesystem::path File() { return Device::DataFolder() / "notifications.json"; }
 
-    /// A damaged file reads as empty: the game schedules its reminders again anyway.
+    /// A damaged file, or one that cannot be read, reads as empty: the game schedules its reminders again
+    /// anyway.
     static Schedule Load() {
-        return TryParseRecord<Schedule>(SavedFiles::Read(File()).value_or("{}")).value_or(Schedule());
+        return TryParseRecord<Schedule>(SavedFiles::ReadOrEmpty(File())).value_or(Schedule());
     }
 
     void Save() const { SavedFiles::WriteOwn(File(), ToJson(*this).Dump()); }

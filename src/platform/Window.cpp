@@ -37,6 +37,10 @@ PixelBox ViewInWindow(Vec2 windowSize) {
     return {bar, 0, bar + width, size.y};
 }
 
+void ShowMessageBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Window::Window(const std::string& title, std::optional<Vec2> size, const Sprite& icon) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -14,6 +14,10 @@ namespace gridlash {
 /// The part of a window of that size that the game fills: all of it, unless it is wider than 3:4.
 PixelBox ViewInWindow(Vec2 windowSize);
 
+/// Tells the player something in a box of its own, for a game that ends before its window opens, and returns
+/// once the box is closed. Without a display it does nothing.
+void ShowMessageBox(const std::string& title, const std::string& text);
+
 /// The desktop window. It shows the scene, and passes the mouse, the keys and its own size and state on
 /// to the engine.
 class Window {

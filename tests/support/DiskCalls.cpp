@@ -1,11 +1,13 @@
 #include "support/DiskCalls.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <string_view>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 
 namespace gridlash::DiskCalls {
@@ -60,6 +62,7 @@ int __real_fflush(std::FILE*);
 int __real_fdatasync(int);
 int __real_fsync(int);
 int __real_rename(const char*, const char*);
+int __real_open(const char*, int, ...);
 
 std::FILE* __wrap_fopen(const char* path, const char* mode) {
     if (std::string_view(mode).find_first_of("wa+") != std::string_view::npos && Refused()) return nullptr;
@@ -86,6 +89,16 @@ int __wrap_fsync(int file) {
     std::error_code error;
     Follow("sync", std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error));
     return __real_fsync(file);
+}
+
+int __wrap_open(const char* path, int flags, ...) {
+    if (((flags & (O_WRONLY | O_RDWR | O_CREAT)) && Refused()) || FailsNow()) return -1;
+    if (!(flags & (O_CREAT | O_TMPFILE))) return __real_open(path, flags);
+    std::va_list rest;
+    va_start(rest, flags);
+    const auto mode = va_arg(rest, mode_t);
+    va_end(rest);
+    return __real_open(path, flags, mode);
 }
 
 int __wrap_rename(const char* from, const char* to) {

@@ -11,7 +11,7 @@ namespace gridlash::DiskCalls {
 /// Counts down the file operations; the one that reaches zero fails. The game writes on a thread of its own.
 extern std::atomic<int> operationsUntilFailure;
 
-/// Nothing can be written, renamed or created, as in a folder on a read-only disk.
+/// Nothing can be written, renamed, created or opened for writing, as in a folder on a read-only disk.
 extern std::atomic<bool> readOnly;
 
 /// While this is set, renames and syncs of folders are noted, in order.

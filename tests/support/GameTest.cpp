@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SavedFiles.h"
 #include "frame/profile/UserPreferences.h"
 #include "platform/Journal.h"
@@ -46,18 +48,33 @@ void GameTest::AddAsset(const std::string& file, std::string_view content) {
     WriteTestFile(options.extraAssets.front() / file, content);
 }
 
-DriveResult GameTest::Drive(std::string_view script, const std::string& arguments) {
-    // What this process has saved is there for the other one.
+std::string GameTest::DriveCommand(std::string_view script, const std::string& arguments,
+                                   const std::string& name) {
+    // What this process has saved is there for the other one, and so is the folder.
     SavedFiles::Flush();
-    WriteTestFile(scratch.Path() / "script", script);
+    SaveFolder::Release();
+    WriteTestFile(scratch.Path() / (name + ".script"), script);
     std::string command =
-        fmt::format("cd '{}' && '{}/gridlash-drive' --data-dir '{}' {}", scratch.Path().string(),
+        fmt::format("cd '{}' && exec '{}/gridlash-drive' --data-dir '{}' {}", scratch.Path().string(),
                     ProgramsFolder().string(), options.dataFolder.string(), arguments);
     for (const auto& folder : options.extraAssets)
         command += fmt::format(" --extra-assets '{}'", folder.string());
-    const int status = std::system((command + " script >out 2>log").c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(scratch.Path() / "out"),
-            ReadWholeFile(scratch.Path() / "log")};
+    return fmt::format("{} {}.script >{}.out 2>{}.log", command, name, name, name);
+}
+
+DriveResult GameTest::Drive(std::string_view script, const std::string& arguments) {
+    const int status = std::system(DriveCommand(script, arguments, "drive").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(scratch.Path() / "drive.out"),
+            ReadWholeFile(scratch.Path() / "drive.log")};
+}
+
+pid_t GameTest::StartDrive(std::string_view script, const std::string& name, const std::string& arguments) {
+    const std::string command = DriveCommand(script, arguments, name);
+    const char* shell[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t process = -1;
+    if (posix_spawn(&process, "/bin/sh", nullptr, nullptr, const_cast<char**>(shell), environ) != 0)
+        throw std::runtime_error("gridlash-drive could not be started");
+    return process;
 }
 
 void GameTest::StoreConsent() {

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include "drive/Driver.h"
 #include "drive/TemporaryFolder.h"
@@ -47,6 +48,9 @@ protected:
     /// Runs gridlash-drive as a process of its own, on the same data folder and content.
     DriveResult Drive(std::string_view script, const std::string& arguments = "");
 
+    /// Starts `Drive` without waiting for it. Its output goes to NAME.out and NAME.log in `scratch`.
+    pid_t StartDrive(std::string_view script, const std::string& name, const std::string& arguments = "");
+
     /// Saves the player's consent to adverts and analytics: before the launch's profile is read, or after it.
     static void StoreConsent();
 
@@ -60,6 +64,10 @@ protected:
     std::vector<std::string> journal;
     std::ostringstream printed;
     std::optional<Driver> driver;
+
+private:
+    /// The shell's command that runs the script with the output going to NAME.out and NAME.log.
+    std::string DriveCommand(std::string_view script, const std::string& arguments, const std::string& name);
 };
 
 /// Begins in an empty scene, without the launch: managers come into being as they are asked for.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/storage/DES.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
@@ -59,7 +60,7 @@ protected:
             Store("pgrs_1.bin",
                   R"({"LevelsCompleted": [{"absoluteLevelId": 1, "levelScore": 2, "isLocked": false}]})");
             failed = PlayWithFailureAfter(operations, play);
-            SavedFiles::Recover(options.dataFolder);
+            SaveFolder::Take(options.dataFolder);
             outcomes.emplace(
                 Stored("userPreferences.dat")["money"].AsInteger(),
                 Stored("pgrs_1.bin")["LevelsCompleted"].AsList().front().Find("levelScore")->AsInteger());
@@ -132,10 +133,10 @@ TEST_F(FailingDiskTest, TheGameThreadLeavesEveryWriteToTheSavingThread) {
     EXPECT_EQ(SyncsOnThisThread(), 0);
 }
 
-TEST_F(FailingDiskTest, OnAReadOnlyDiskTheFilesBesideTheSavedGamesSayOnceThatTheyCannotBeWritten) {
+TEST_F(FailingDiskTest, OnADiskTurnedReadOnlyTheFilesBesideTheSavedGamesSayOnceThatTheyCannotBeWritten) {
     StoreConsent();
-    readOnly = true;
     Launch();
+    readOnly = true;
     Play("until MainMenuController\nwait 1\nlevel Standard 1\nshoot 0.147 -4.259\nuntil UI_WinPanel\nwait 2");
     EXPECT_EQ(std::ranges::count_if(errors,
                                     [](const std::string& line) {
@@ -154,7 +155,8 @@ TEST_F(FailingDiskTest, ADamagedFileInAReadOnlyFolderIsLeftAloneAndThePlayerTold
     Play("tap AgreeButton\nuntil Notice\nlevel Standard 1\nwait 1");
 
     EXPECT_EQ(ReadWholeFile(profile), "damaged");
-    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("cannot be moved aside")));
+    // Not even its lock can be made there, and that is said once.
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(".lock could not be made")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(options.dataFolder), {}), 1);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -27,7 +28,9 @@ bool WriteToDisk(std::FILE* stream, std::string_view content) {
 
 /// False, with errno telling why, when it fails.
 bool WriteFileSynced(const fs::path& file, std::string_view content) {
-    Stream stream(std::fopen(file.c_str(), "wbe"));
+    // A link left under the name is removed rather than written through: the file is made anew.
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return false;
+    Stream stream(std::fopen(file.c_str(), "wbxe"));
     if (!stream) return false;
     const bool written = WriteToDisk(stream.get(), content);
     const int error = errno;
@@ -38,6 +41,18 @@ bool WriteFileSynced(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+        if (descriptor >= 0) close(descriptor);
+        descriptor = std::exchange(other.descriptor, -1);
+    }
+    return *this;
+}
+
+Descriptor::~Descriptor() {
+    if (descriptor >= 0) close(descriptor);
+}
+
 bool Exists(const fs::path& file) {
     std::error_code ignored;
     return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
@@ -46,16 +61,30 @@ bool Exists(const fs::path& file) {
 std::optional<std::string> Read(const fs::path& file) {
     if (!Exists(file)) return std::nullopt;
 
-    const Stream stream(std::fopen(file.c_str(), "rbe"));
+    const auto unreadable = [&](std::string_view why) {
+        return FileError("{} cannot be read: {}", file.native(), why);
+    };
+    // Opening a pipe would wait for a writer.
+    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!descriptor || fstat(descriptor.get(), &status) != 0) throw unreadable(std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) throw unreadable("it is not a regular file");
+    const auto tooLarge = [&] {
+        return unreadable(fmt::format("it is larger than {} bytes", largestReadBytes));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > largestReadBytes) throw tooLarge();
+
     std::string content;
     std::array<char, BUFSIZ> buffer;
-    while (stream && !std::feof(stream.get()) && !std::ferror(stream.get())) {
-        content.append(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), stream.get()));
+    while (true) {
+        const ssize_t got = read(descriptor.get(), buffer.data(), buffer.size());
+        if (got == 0) return content;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw unreadable(std::strerror(errno));
+        // The size that the system tells is not always the size that reading finds.
+        if (content.size() + static_cast<std::size_t>(got) > largestReadBytes) throw tooLarge();
+        content.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    if (!stream || std::ferror(stream.get())) {
-        throw FileError("{} cannot be read: {}", file.native(), std::strerror(errno));
-    }
-    return content;
 }
 
 std::string ReadOrEmpty(const fs::path& file) {
@@ -112,7 +141,7 @@ bool Write(const fs::path& file, std::string_view content) {
 
 void SetAside(const fs::path& file, std::string_view reason) {
     std::string freeName = file.native() + ".damaged";
-    for (int number = 2; !access(freeName.c_str(), F_OK); ++number) {
+    for (int number = 2; Exists(freeName); ++number) {
         freeName = fmt::format("{}.damaged{}", file.native(), number);
     }
     if (std::rename(file.c_str(), freeName.c_str()) != 0) {

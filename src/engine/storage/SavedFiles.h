@@ -18,7 +18,9 @@ namespace gridlash::SavedFiles {
 /// Makes the file's bytes. It runs on the writing thread, so it must own all that it needs.
 using Content = std::function<std::string()>;
 
-/// Finishes or clears what an earlier run left half done in the folder, and starts the writing thread.
+/// Takes the folder for this game until it ends, finishes or clears what an earlier run left half done in it,
+/// and starts the writing thread. A FolderInUse when another game runs on the folder; where the folder
+/// cannot be taken, nothing is saved into it in this run.
 void Start(const std::filesystem::path& folder);
 
 /// Calls `prepare` at the end of this frame, once however often it is asked: the way to save something that
@@ -61,6 +63,9 @@ void TryFailedAgain();
 /// Waits until the writing thread has written what it was given, or failed to.
 void WaitForWriting();
 
+/// Renames a damaged file as `Files::SetAside` does, unless the folder is not this game's: then a FileError.
+void SetAside(const std::filesystem::path& file, std::string_view reason);
+
 /// Nothing more is written in this run, because a file could not be read and must not be replaced.
 void Stop(std::string_view reason);
 
@@ -73,10 +78,6 @@ extern Signal<> StartedFailing;
 /// Files handed over since the program started: one for each frame that asked for each file, however the
 /// writing thread merged them.
 int RequestedCount();
-
-/// What `Start` does to the folder: completes a step that a kill cut short, and removes the drafts that no
-/// running game owns.
-void Recover(const std::filesystem::path& folder);
 
 /// Called by the engine at the start and at the end of each frame.
 void BeginFrame();

@@ -96,7 +96,7 @@ void GameModeProgress::LoadProgress() {
         DropRepeatedRecords(replaced);
         if (!replaced.empty()) KeepMended(DescribeMended(replaced));
     } catch (const ContentError& error) {
-        Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), error.what());
+        SavedFiles::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), error.what());
         CreateDefaultProgress();
     }
     // Whatever the file lacks, the game can be started.
@@ -117,7 +117,7 @@ void GameModeProgress::DropRepeatedRecords(std::vector<std::string>& replaced) {
 // Where the folder cannot be written, the mode goes on with what could be read and saves nothing.
 void GameModeProgress::KeepMended(const std::string& damage) {
     try {
-        Files::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), damage);
+        SavedFiles::SetAside(EncryptedFile::GetPath(PROGRESS_FILE()), damage);
         SaveProgress();
     } catch (const FileError& error) {
         SavedFiles::Stop(error.what());

@@ -77,7 +77,7 @@ PlayerData UserPreferences::LoadFromFile() const {
             if (!replaced.empty()) KeepMended(profile, DescribeMended(replaced));
             return profile;
         } catch (const ContentError& error) {
-            Files::SetAside(ProfilePath(), error.what());
+            SavedFiles::SetAside(ProfilePath(), error.what());
         }
     }
     Log::Info("Local User Preferences doesn't exists");
@@ -88,7 +88,7 @@ PlayerData UserPreferences::LoadFromFile() const {
 // be written, the game goes on with the mended profile and saves nothing.
 void UserPreferences::KeepMended(const PlayerData& profile, const std::string& damage) const {
     try {
-        Files::SetAside(ProfilePath(), damage);
+        SavedFiles::SetAside(ProfilePath(), damage);
         SaveLocal(ToJson(profile));
     } catch (const FileError& error) {
         SavedFiles::Stop(error.what());

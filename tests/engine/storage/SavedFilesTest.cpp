@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/storage/DES.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SavedFiles.h"
 #include "frame/levels/GameProgress.h"
 #include "frame/profile/UserPreferences.h"
@@ -94,28 +96,98 @@ TEST_F(SavedFilesTest, TheLaunchFinishesOrClearsWhatAKilledGameLeftBehind) {
     EXPECT_FALSE(fs::exists(In("pgrs_2.bin")) && ReadWholeFile(In("pgrs_2.bin")) == "uncounted");
 }
 
-TEST_F(SavedFilesTest, WhatAGameThatStillRunsLeftIsLeftToItUntilItEnds) {
-    const pid_t killed = Gone();
-    WriteTestFile(In("pgrs_1.bin"), "old progress");
-    WriteTestFile(In(fmt::format(".saved.{}/pgrs_1.bin", killed)), "new progress");
-    WriteTestFile(In(fmt::format(".saving.{}/pgrs_2.bin", killed)), "uncounted");
-    WriteTestFile(In(fmt::format("pgrs_3.bin.{}.tmp", killed)), "draft");
-    {
-        // This process stands for another game that saves into the folder, as every game does.
-        const int other = open(In(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        ASSERT_EQ(flock(other, LOCK_SH), 0);
-        const DriveResult beside = Drive("wait 0.1");
-        close(other);
-        ASSERT_EQ(beside.status, 0) << beside.log;
-        EXPECT_EQ(ReadWholeFile(In("pgrs_1.bin")), "old progress");
-        EXPECT_THAT(Left(), testing::IsSupersetOf({fmt::format(".saved.{}", killed),
-                                                   fmt::format(".saving.{}", killed),
-                                                   fmt::format("pgrs_3.bin.{}.tmp", killed)}));
+TEST_F(SavedFilesTest, ASecondGameOnAFolderSaysSoAndLeavesItAloneAndAKilledOneFreesIt) {
+    const pid_t first = StartDrive("wait 100000", "first", keys);
+    // The first game has launched once its progress is in place.
+    const auto launched = [&] {
+        const std::set<std::string> left = Left();
+        return left.contains("pgrs_4.bin") &&
+               std::ranges::none_of(left, [](const std::string& name) { return name.starts_with(".sav"); });
+    };
+    while (!launched()) {
+        ASSERT_EQ(waitpid(first, nullptr, WNOHANG), 0) << ReadWholeFile(scratch.Path() / "first.log");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const DriveResult alone = Drive("wait 0.1");
-    ASSERT_EQ(alone.status, 0) << alone.log;
-    EXPECT_EQ(ReadWholeFile(In("pgrs_1.bin")), "new progress");
-    EXPECT_FALSE(Left().contains(fmt::format(".saved.{}", killed)));
+
+    // What a game killed earlier left, and a file that the second game would set aside if it read it.
+    const pid_t killed = Gone();
+    StoreProfile(In(fmt::format(".saved.{}/userPreferences.dat", killed)), R"({"money": 5555})");
+    WriteTestFile(In(fmt::format("pgrs_2.bin.{}.tmp", killed)), "draft");
+    WriteTestFile(In("pgrs_4.bin"), "damaged");
+
+    const DriveResult second = Drive("wait 1", keys);
+    EXPECT_NE(second.status, 0);
+    EXPECT_THAT(second.log,
+                testing::HasSubstr(fmt::format("another game runs on {}", options.dataFolder.native())));
+    // The first game goes on saving meanwhile, but it has no more to do with these.
+    EXPECT_TRUE(fs::exists(In(fmt::format(".saved.{}/userPreferences.dat", killed))));
+    EXPECT_TRUE(fs::exists(In(fmt::format("pgrs_2.bin.{}.tmp", killed))));
+    EXPECT_EQ(ReadWholeFile(In("pgrs_4.bin")), "damaged");
+
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    const DriveResult later = Drive("wait 0.1", keys);
+    ASSERT_EQ(later.status, 0) << later.log;
+    EXPECT_EQ(MoneyIn("userPreferences.dat"), 5555);
+    EXPECT_FALSE(Left().contains(fmt::format("pgrs_2.bin.{}.tmp", killed)));
+}
+
+TEST_F(SavedFilesTest, AFolderWhoseLockCannotBeHadIsPlayedInWithoutSaving) {
+    const fs::path outside = scratch.Path() / "outside";
+    fs::create_directories(outside);
+    const std::vector<std::function<void()>> spoilers = {
+        [&] { fs::create_directories(In(".lock")); },
+        [&] { fs::create_symlink(outside / "lock", In(".lock")); },
+        [&] { fs::create_symlink(outside, In(".lock")); },
+    };
+    for (const auto& spoil : spoilers) {
+        fs::remove_all(options.dataFolder);
+        fs::create_directories(options.dataFolder);
+        spoil();
+
+        const DriveResult result = Drive(std::string(winStandard1) + "\nuntil Notice", keys);
+        ASSERT_EQ(result.status, 0) << result.log;
+        EXPECT_THAT(result.log, testing::HasSubstr("Nothing will be saved until the game starts again"));
+        EXPECT_THAT(Left(), testing::IsEmpty());
+        EXPECT_TRUE(fs::is_empty(outside));
+    }
+}
+
+TEST_F(SavedFilesTest, AStepThatIsNoFolderOfItsOwnIsSetAsideAndSavingGoesOn) {
+    const fs::path elsewhere = scratch.Path() / "elsewhere";
+    WriteTestFile(elsewhere / "userPreferences.dat", "someone else's");
+    const std::vector<std::function<void(const fs::path&)>> steps = {
+        [](const fs::path& step) { WriteTestFile(step, "a file"); },
+        [&](const fs::path& step) { fs::create_directory_symlink(elsewhere, step); },
+        [](const fs::path& step) { fs::create_symlink(step.filename(), step); },
+    };
+    for (const auto& make : steps) {
+        fs::remove_all(options.dataFolder);
+        fs::create_directories(options.dataFolder);
+        const std::string step = fmt::format(".saved.{}", Gone());
+        make(In(step));
+
+        const DriveResult won = Drive(winStandard1, keys);
+        ASSERT_EQ(won.status, 0) << won.log;
+        EXPECT_THAT(won.log, testing::HasSubstr(In(step).native()));
+        EXPECT_THAT(won.log, testing::Not(testing::HasSubstr("Nothing will be saved")));
+        EXPECT_EQ(MoneyIn("userPreferences.dat"), 500 + 300);
+        EXPECT_THAT(Left(), testing::Contains(step + ".damaged"));
+        EXPECT_FALSE(Left().contains(step));
+        EXPECT_EQ(ReadWholeFile(elsewhere / "userPreferences.dat"), "someone else's");
+    }
+}
+
+TEST_F(SavedFilesTest, ADraftLeftAsALinkIsNotWrittenThrough) {
+    const fs::path outside = scratch.Path() / "outside";
+    WriteTestFile(outside, "kept");
+    SavedFiles::Start(options.dataFolder);
+    fs::create_symlink(outside, In(fmt::format("first.{}.tmp", getpid())));
+    SavedFiles::Write(In("first"), [] { return std::string("new"); });
+    SavedFiles::Flush();
+
+    EXPECT_EQ(ReadWholeFile(outside), "kept");
+    EXPECT_EQ(ReadWholeFile(In("first")), "new");
 }
 
 TEST_F(SavedFilesTest, AStepLeftUnderTheNumberOfARunningProgramIsFinishedAtOnceAndNeverAgain) {
@@ -154,16 +226,6 @@ TEST_F(SavedFilesTest, AStepThatCannotBeFinishedStopsSavingAndThePlayerIsTold) {
     ASSERT_EQ(later.status, 0) << later.log;
     EXPECT_EQ(ReadWholeFile(In("blocked")), "new");
     EXPECT_EQ(MoneyIn("userPreferences.dat"), 5555);
-}
-
-TEST_F(SavedFilesTest, AStepThatCannotBeLookedAtIsNotTakenForNone) {
-    // A link to itself: whether a step lies behind it cannot be told.
-    const pid_t looped = Gone();
-    fs::create_symlink(fmt::format(".saved.{}", looped), In(fmt::format(".saved.{}", looped)));
-
-    const DriveResult result = Drive("until Notice");
-    ASSERT_EQ(result.status, 0) << result.log;
-    EXPECT_THAT(result.log, testing::HasSubstr(fmt::format(".saved.{} could not be read", looped)));
 }
 
 TEST_F(SavedFilesTest, AFileOfAFolderRemovedAndMadeAnewWhileItWasWrittenIsLetGo) {
@@ -233,7 +295,7 @@ TEST_F(SavedFilesTest, AKilledProcessLeavesTheFilesOfAStepAllOldOrAllNew) {
         };
         ASSERT_TRUE(KilledWhileSaving(std::chrono::microseconds(round * round * 40), saveForEver));
 
-        SavedFiles::Recover(options.dataFolder);
+        SaveFolder::Take(options.dataFolder);
         const std::string found = ReadWholeFile(files[0]);
         ASSERT_TRUE(found == versions[0] || found == versions[1])
             << found.size() << " bytes in round " << round;

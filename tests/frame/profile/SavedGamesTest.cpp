@@ -1,6 +1,8 @@
 #include <cstdlib>
+#include <sstream>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/core/Random.h"
 #include "engine/storage/DES.h"
@@ -331,6 +333,11 @@ TEST_F(SavedGamesTest, AnUnreadableFileIsLeftAloneAndThePlayerToldThatNothingIsS
         {profileFile, [&] { fs::create_symlink("unplugged/card", profileFile); }},
         // Unlike a permission, this I/O error also holds for root.
         {progressFile, [&] { fs::create_symlink("/proc/self/mem", progressFile); }},
+        // None of these ends, or ends in time.
+        {profileFile, [&] { fs::create_symlink("/dev/zero", profileFile); }},
+        {profileFile, [&] { fs::create_symlink("/dev/urandom", profileFile); }},
+        {progressFile, [&] { ASSERT_EQ(mkfifo(progressFile.c_str(), 0600), 0); }},
+        {progressFile, [&] { WriteTestFile(progressFile, std::string((16 << 20) + 1, 'A')); }},
     };
     for (const auto& [file, spoil] : cases) {
         fs::remove_all(options.dataFolder);
@@ -341,6 +348,10 @@ TEST_F(SavedGamesTest, AnUnreadableFileIsLeftAloneAndThePlayerToldThatNothingIsS
         const DriveResult result = Drive("tap AgreeButton\nuntil Notice\nlevel Standard 1\nwait 1");
         EXPECT_EQ(result.status, 0) << result.log;
         EXPECT_THAT(result.log, HasSubstr(file.native() + " cannot be read"));
+        std::istringstream lines(result.log);
+        int naming = 0;
+        for (std::string line; std::getline(lines, line);) naming += line.find(file.native()) != line.npos;
+        EXPECT_EQ(naming, 1) << result.log;
         EXPECT_EQ(fs::symlink_status(file).type(), before);
         for (const char* name : {"userPreferences.dat", "pgrs_1.bin", "pgrs_2.bin"}) {
             EXPECT_TRUE(options.dataFolder / name == file || !fs::exists(options.dataFolder / name)) << name;

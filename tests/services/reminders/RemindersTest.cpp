@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 
 #include "engine/storage/Files.h"
 #include "services/reminders/NotificationManager.h"
@@ -51,6 +52,13 @@ TEST_F(RemindersTest, ALaunchClearsWhatWasDeliveredAndADamagedScheduleStartsAfre
     ASSERT_EQ(Drive("wait 0.1").status, 0);
     EXPECT_EQ(LocalNotifications::Status(past), NotificationStatus::Unknown);
     EXPECT_EQ(LocalNotifications::Status(future), NotificationStatus::Scheduled);
+}
+
+TEST_F(RemindersTest, AScheduleThatIsNoFileIsNeitherWaitedOnNorInTheWay) {
+    ASSERT_EQ(mkfifo(ScheduleFile().c_str(), 0600), 0);
+    const DriveResult result = Drive("until MainMenuController\nwait 0.1");
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(ScheduledCount(), 3);
 }
 
 TEST_F(RemindersTest, OtherPlatformsScheduleNothing) {
