@@ -96,9 +96,11 @@ void UI_AchievementPanelController::Initialize() {
     ComeIn();
 }
 
-void UI_AchievementPanelController::AnimatePanel(bool goesIn) {
-    if (!goesIn) return SlidingPanel::AnimatePanel(false);
+void UI_AchievementPanelController::DimIn() {
     FadeShadow(entrySeconds, 0, true);
+}
+
+void UI_AchievementPanelController::MoveIn() {
     SlideTopPanel(topBarEntrySeconds, 0, true);
     SlideSections(entrySeconds, 0, true);
 }

@@ -33,7 +33,8 @@ private:
     void OnStart() override;
     void OnDisable() override;
     /// Its own timing on the way in.
-    void AnimatePanel(bool goesIn) override;
+    void DimIn() override;
+    void MoveIn() override;
 
     void ClaimAchievementReward(const AchievementDefinition& definition);
     void FinishCurrentCabinet();

@@ -50,28 +50,15 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
     RefreshImages();
 
     StopTweens();
-    StopRoutine(poppingIn);
-    // Its pictures are made beside the frames: first at the size it pops in at, which it waits for rather
-    // than have them made there and then, then at the size it comes to rest at. The nearest stands in for
-    // those in between.
-    TaskGroup prepared;
+    // Its pictures are begun beside the frames, at the size it pops in at and at the one it comes to rest
+    // at; the nearest stands in for those in between. It pops in at once, so that the list never shows
+    // empty: the frame that shows it takes over what the workers have not begun.
     for (const float scale : {popIn.from, popIn.to}) {
         AnimationUpdate(scale);
-        prepared.Add(Canvas::PrepareToShow(Owner()));
+        Canvas::PrepareToShow(Owner());
     }
-    if (!Owner().IsActive()) return PopIn();
-    AnimationUpdate(0);
-    poppingIn = StartRoutine(PopInOncePrepared(std::move(prepared)));
-}
-
-void SkinButton::PopIn() {
     AnimationUpdate(popIn.from);
     StartTween(popIn, &SkinButton::AnimationUpdate);
-}
-
-Routine SkinButton::PopInOncePrepared(TaskGroup prepared) {
-    co_await TasksDone(std::move(prepared));
-    PopIn();
 }
 
 void SkinButton::PrepareOtherStates() {

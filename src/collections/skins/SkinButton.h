@@ -34,8 +34,6 @@ private:
     SkinState State() const;
     void ShowState();
     void AnimationUpdate(float factor) { Owner().SetLocalScale(targetScale * factor); }
-    void PopIn();
-    Routine PopInOncePrepared(TaskGroup prepared);
 
     Handle<Image> ItemImage;
     Handle<Image> PriceTag;
@@ -60,7 +58,6 @@ private:
     SkinPartType skinType = SkinPartType::Body;
     Handle<SkinsMenu> skinsMenu;
     SkinData* skinData = nullptr;
-    RoutineHandle poppingIn;
     Vec2 targetScale{1};
 };
 

@@ -62,7 +62,8 @@ void SkinsMenu::OnCreate() {
     skinsPartDictionary = skinsManager->GetSkinsSplitedByType();
     BackManager::instance()->RegisterObject(this);
 
-    // It may be drawn once before it starts.
+    // It may be drawn once before it starts, and should then show the first tab's draw, with its price.
+    lotteryButton->RefreshLotteryButton(skinTypeButtons.at(0)->skinType);
     SetStartingAnimationValues();
 }
 
@@ -85,8 +86,6 @@ void SkinsMenu::OnStart() {
         throw ContentError("the skins screen needs a character view in the scene");
 
     RefreshCoins();
-    // Its price is set before the panel has what it shows prepared.
-    lotteryButton->RefreshLotteryButton(skinTypeButtons.at(0)->skinType);
     SetStartingAnimationValues();
     ComeIn();
     ActivateButtonSetsForType(skinTypeButtons.at(0)->skinType);
@@ -103,10 +102,18 @@ void SkinsMenu::OnBackAction() {
     BackManager::instance()->UnregisterObject(this);
 }
 
-void SkinsMenu::AnimatePanel(bool goesIn) {
+void SkinsMenu::DimIn() {
+    FadeShadow(moveSeconds, 0, true);
+}
+
+void SkinsMenu::MoveIn() {
+    SlideSections(moveSeconds, slideInDelay, true);
+}
+
+void SkinsMenu::MoveOut() {
     StopTweens();
-    FadeShadow(moveSeconds, goesIn ? 0 : fadeOutDelay, goesIn);
-    SlideSections(moveSeconds, goesIn ? slideInDelay : 0, goesIn);
+    FadeShadow(moveSeconds, fadeOutDelay, false);
+    SlideSections(moveSeconds, 0, false);
 }
 
 void SkinsMenu::FadingTween(float alpha) {

@@ -50,7 +50,9 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
-    void AnimatePanel(bool goesIn) override;
+    void DimIn() override;
+    void MoveIn() override;
+    void MoveOut() override;
     void FadingTween(float alpha) override;
     void ScrollingTween(Vec2 position) { content->SetAnchoredPosition(position); }
 

@@ -55,15 +55,18 @@ void UI_CabinetRewardPanelController::Present(SkinData& skin) {
     TaskGroup prepared = Canvas::PrepareToShowScaled(*mainContent, smallestWorthIt, furthestSwing);
     PanelTween(0);
     BackgroundColorTween(0);
-    StartRoutine(AppearOncePrepared(std::move(prepared)));
+    StartRoutine(ComeInOncePrepared(std::move(prepared), {this, &UI_CabinetRewardPanelController::FadeIn},
+                                    {this, &UI_CabinetRewardPanelController::Appear}));
 }
 
-Routine UI_CabinetRewardPanelController::AppearOncePrepared(TaskGroup prepared) {
-    co_await TasksDone(std::move(prepared));
-    if (isClosing) co_return;
-    StartTween({.time = appearSeconds, .ease = Ease::OutBack}, &UI_CabinetRewardPanelController::PanelTween);
+void UI_CabinetRewardPanelController::FadeIn() {
     StartTween({.to = backgroundAlpha, .time = fadeSeconds},
                &UI_CabinetRewardPanelController::BackgroundColorTween);
+}
+
+void UI_CabinetRewardPanelController::Appear() {
+    if (isClosing) return;
+    StartTween({.time = appearSeconds, .ease = Ease::OutBack}, &UI_CabinetRewardPanelController::PanelTween);
 }
 
 void UI_CabinetRewardPanelController::OnPutOnSkinButtonPressed() {

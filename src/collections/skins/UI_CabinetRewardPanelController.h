@@ -25,7 +25,9 @@ public:
 private:
     void Present(SkinData& skin);
     /// Grows in once the workers have made what it shows, for a few frames at most.
-    Routine AppearOncePrepared(TaskGroup prepared);
+    /// The entry's halves: the background, which answers at once, and the prize, once it is prepared.
+    void FadeIn();
+    void Appear();
     void PanelTween(float scale) { mainContent->SetLocalScale(Vec2(scale)); }
     void BackgroundColorTween(float alpha) { backgroundColorImage->SetAlpha(alpha); }
     void OnPanelDisappearCompleted() { Owner().Destroy(); }

@@ -55,6 +55,12 @@ bool TasksDone::IsOver() const {
     return tasks.IsDone() || Time::RealNow() >= end;
 }
 
+Routine ComeInOncePrepared(TaskGroup prepared, Callback<> atOnce, Callback<> oncePrepared) {
+    atOnce();
+    co_await TasksDone(std::move(prepared));
+    oncePrepared();
+}
+
 RunningRoutine::RunningRoutine(Routine started)
     : routine(std::move(started)), resumePoint(routine.coroutine) {
     routine.coroutine.promise().run = this;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Tasks.h"
 
@@ -109,6 +110,12 @@ private:
     TaskGroup tasks;
     double end;
 };
+
+/// How a screen comes in once what it shows is made: `atOnce` in the frame in which it begins, with what
+/// shows no picture of the screen's own (a dim, a frame), so that the tap that opened it is answered at once;
+/// then `oncePrepared` as soon as TasksDone of `prepared` is over, in that same frame when the tasks have
+/// ended.
+Routine ComeInOncePrepared(TaskGroup prepared, Callback<> atOnce, Callback<> oncePrepared);
 
 /// Waits for a condition; not at all when it already holds.
 template <class Condition>

@@ -29,18 +29,29 @@ void SlidingPanel::SetStartingAnimationValues() {
 }
 
 void SlidingPanel::ComeIn() {
-    comingIn = StartRoutine(ComeInOncePrepared(std::exchange(prepared, {})));
-}
-
-Routine SlidingPanel::ComeInOncePrepared(TaskGroup prepared) {
-    co_await TasksDone(std::move(prepared));
-    AnimatePanel(true);
+    comingIn = StartRoutine(ComeInOncePrepared(std::exchange(prepared, {}), {this, &SlidingPanel::DimIn},
+                                               {this, &SlidingPanel::MoveIn}));
 }
 
 void SlidingPanel::AnimatePanel(bool goesIn) {
-    FadeShadow(goesIn ? 0.4f : 0.2f, goesIn ? 0 : 0.1f, goesIn);
-    SlideTopPanel(0.3f, 0, goesIn);
-    SlideSections(goesIn ? 0.4f : 0.2f, 0, goesIn);
+    if (!goesIn) return MoveOut();
+    DimIn();
+    MoveIn();
+}
+
+void SlidingPanel::DimIn() {
+    FadeShadow(0.4f, 0, true);
+}
+
+void SlidingPanel::MoveIn() {
+    SlideTopPanel(0.3f, 0, true);
+    SlideSections(0.4f, 0, true);
+}
+
+void SlidingPanel::MoveOut() {
+    FadeShadow(0.2f, 0.1f, false);
+    SlideTopPanel(0.3f, 0, false);
+    SlideSections(0.2f, 0, false);
 }
 
 void SlidingPanel::FadeShadow(float time, float delay, bool fadesIn) {

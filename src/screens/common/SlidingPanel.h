@@ -13,12 +13,13 @@ public:
     /// Puts everything out of sight.
     void SetStartingAnimationValues();
 
-    /// The usual timing; a panel that wants another overrides this with the three calls below.
-    virtual void AnimatePanel(bool goesIn);
+    /// Comes in or goes out; a panel that wants another timing overrides the halves below.
+    void AnimatePanel(bool goesIn);
 
-    /// AnimatePanel(true), once the workers have made what the panel shows, for a few frames at most: until
-    /// then it stays out of sight, and no frame has to make its pictures there and then. At once when the
-    /// workers are idle, or not running. Sliding out stops a coming in that waits.
+    /// Dims at once, which answers the tap that opened the panel in its first frame; the rest comes in once
+    /// the workers have made what it shows, for a few frames at most, so that no frame has to make its
+    /// pictures there and then. All at once when they are made, or no pool runs. Sliding out stops a coming
+    /// in that waits.
     void ComeIn();
 
     void FadeShadow(float time, float delay, bool fadesIn);
@@ -32,6 +33,12 @@ protected:
     static constexpr float exitSeconds = 0.3f;
 
     explicit SlidingPanel(Side entrySide = Side::Right) : entrySide(entrySide) {}
+
+    /// The entry's first half, which shows no picture of the panel's own.
+    virtual void DimIn();
+    /// The entry's second half, which shows the pictures.
+    virtual void MoveIn();
+    virtual void MoveOut();
 
     virtual void FadingTween(float alpha) { ShadowPanel->alpha = alpha; }
     void SlidingTopTween(float y) { TopPanel->SetAnchoredY(y); }
@@ -47,7 +54,6 @@ protected:
 
 private:
     float HiddenX() const { return static_cast<float>(entrySide) * ScreenWidth; }
-    Routine ComeInOncePrepared(TaskGroup prepared);
 
     Side entrySide;
     RoutineHandle comingIn;

@@ -77,12 +77,8 @@ void OptionsPanelController::OnStart() {
     // Its pictures are made beside the frames in which it comes in.
     TaskGroup prepared = Canvas::PrepareToShow(Owner());
     SetStartingAnimationValues();
-    StartRoutine(AnimateInOncePrepared(std::move(prepared)));
-}
-
-Routine OptionsPanelController::AnimateInOncePrepared(TaskGroup prepared) {
-    co_await TasksDone(std::move(prepared));
-    AnimateIN();
+    StartRoutine(ComeInOncePrepared(std::move(prepared), {this, &OptionsPanelController::DimIn},
+                                    {this, &OptionsPanelController::MoveIn}));
 }
 
 void OptionsPanelController::SetupMusicAndSoundButtons() {
@@ -158,7 +154,15 @@ void OptionsPanelController::SetStartingAnimationValues() {
 }
 
 void OptionsPanelController::AnimateIN() {
+    DimIn();
+    MoveIn();
+}
+
+void OptionsPanelController::DimIn() {
     StartTween({shadowPanel->alpha, 1, fadeSeconds, 0, Ease::Linear}, &OptionsPanelController::FadingTween);
+}
+
+void OptionsPanelController::MoveIn() {
     StartTween({scalableContent->AnchoredPosition(), panelFinishingPos, slideSeconds, 0, Ease::OutQuad},
                &OptionsPanelController::SlidingTween);
     StartTween({Vec2(switchStartScale), Vec2(1), dropSeconds, dropDelay, Ease::OutQuart},

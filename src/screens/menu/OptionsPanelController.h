@@ -30,7 +30,9 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    Routine AnimateInOncePrepared(TaskGroup prepared);
+    /// The entry's halves: the backdrop, which answers the tap at once, and the panel, once it is prepared.
+    void DimIn();
+    void MoveIn();
 
     void SetStartingAnimationValues();
     void SetupMusicAndSoundButtons();

@@ -98,7 +98,7 @@ TEST_F(WardrobeTest, ATabListsItsSkinsByPriceWithTheRewardsApart) {
     EXPECT_EQ(Named("Content").GetAllInChildren<SkinButton>(true).size(), 5u);
 }
 
-TEST_F(WardrobeTest, ATabsTilesPopInOnceThePictureWorkersHaveMadeWhatTheyShow) {
+TEST_F(WardrobeTest, ATabsTilesPopInAtOnceEvenWhileThePictureWorkersAreBusy) {
     Open("Ball", 0);
     const auto scales = [] {
         std::vector<float> found;
@@ -108,13 +108,24 @@ TEST_F(WardrobeTest, ATabsTilesPopInOnceThePictureWorkersHaveMadeWhatTheyShow) {
     };
     const TestPool pool(1);
     {
+        // The frame takes over what the held worker cannot begin.
         const TestPool::Held busy(pool);
         Play("tap HairTab");
-        EXPECT_THAT(scales(), ElementsAre(0, 0)) << "nothing is drawn while the workers are busy";
+        EXPECT_THAT(scales(), ElementsAre(testing::Gt(0.25f), testing::Gt(0.25f))) << "no tab shows empty";
     }
-    pool.WaitUntilIdle();
     Play("wait 0.6");
     EXPECT_THAT(scales(), testing::Each(testing::FloatEq(1)));
+}
+
+TEST_F(WardrobeTest, TheDrawShowsTheFirstTabsIconAndPriceFromTheFirstFrame) {
+    PlayerCurrency::SetMoney(500);
+    Template("Prefabs/UI/SkinsPanel/SkinsPanel").Create();
+    // The first tab is the body's, whose draw costs 1 coin here.
+    EXPECT_EQ(On<Image>("PartType").sprite.Name(), "Shirt");
+    EXPECT_EQ(On<Label>("Price").text, "1");
+    Play("wait 0.5\ntap HairTab");
+    EXPECT_EQ(On<Image>("PartType").sprite.Name(), "Cap");
+    EXPECT_EQ(On<Label>("Price").text, "100");
 }
 
 TEST_F(WardrobeTest, ASkinThatWasOnlyTriedOnComesOffAgain) {

@@ -1,3 +1,4 @@
+#include "collections/skins/SkinsMenu.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frame/audio/AudioController.h"
@@ -5,8 +6,10 @@
 #include "frame/core/Globals.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "screens/menu/MainMenuController.h"
+#include "screens/menu/OptionsPanelController.h"
 #include "screens/picker/UI_LevelPicker.h"
 #include "support/MenuTest.h"
+#include "support/TestPool.h"
 
 namespace gridlash {
 namespace {
@@ -107,6 +110,34 @@ TEST_F(MainMenuTest, OptionsAreSavedAtOnceAndShownAgain) {
     EXPECT_EQ(On<Image>("MusicSwitch").sprite, Sprite::Load("Pictures/Menu/Switches/MusicOff"));
     EXPECT_EQ(On<Image>("SoundSwitch").sprite, Sprite::Load("Pictures/Menu/Switches/SoundOn"));
     Play("back\ngone OptionsPanelController 1");
+}
+
+/// The menu with a worker that makes pictures beside the frames.
+class MenuAnswersTest : public MenuTest {
+protected:
+    template <class Panel>
+    static float DimOf() {
+        const Panel* panel = Scene::Find<Panel>();
+        return panel ? panel->Owner().FindDescendant("Backdrop")->template Require<CanvasGroup>().alpha : -1;
+    }
+
+    const TestPool pool{1};
+};
+
+TEST_F(MenuAnswersTest, EachButtonIsAnsweredByTheDimWhileItsPicturesAreStillBeingMade) {
+    OpenMenu();
+    const std::vector<std::pair<std::string, std::function<float()>>> answers{
+        {"OptionsButton", DimOf<OptionsPanelController>},
+        {"MainMenuController.OnSkinsMenuButtonPressed", DimOf<SkinsMenu>},
+        {"MainMenuController.OnLevelsButtonPressed", DimOf<UI_LevelPicker>}};
+    for (const auto& [button, dim] : answers) {
+        {
+            const TestPool::Held busy(pool);
+            Play("tap " + button + "\nwait 0.05");
+            EXPECT_GT(dim(), 0) << button;
+        }
+        Play("back\nwait 0.6");
+    }
 }
 
 }  // namespace
