@@ -51,14 +51,9 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
 
     StopTweens();
     StopRoutine(poppingIn);
-    // Its pictures are made beside the frames: first at the size it pops in at, which it waits for rather
-    // than have them made there and then, then at the size it comes to rest at. The nearest stands in for
-    // those in between.
-    TaskGroup prepared;
-    for (const float scale : {popIn.from, popIn.to}) {
-        AnimationUpdate(scale);
-        prepared.Add(Canvas::PrepareToShow(Owner()));
-    }
+    // Its pictures are made beside the frames, at the sizes it pops in at and comes to rest at (its
+    // EntryScales), which it waits for rather than have them made there and then.
+    TaskGroup prepared = Canvas::PrepareToShow(Owner());
     if (!Owner().IsActive()) return PopIn();
     AnimationUpdate(0);
     poppingIn = StartRoutine(PopInOncePrepared(std::move(prepared)));
@@ -74,21 +69,13 @@ Routine SkinButton::PopInOncePrepared(TaskGroup prepared) {
     PopIn();
 }
 
-void SkinButton::PrepareOtherStates() {
-    const Sprite tile = ItemImage->sprite, tag = PriceTag->sprite;
-    const Vec2 scale = Owner().LocalScale();
-    AnimationUpdate(popIn.to);
-    const std::array<std::pair<Sprite, Sprite>, 3> states{{{selectedButtonSprite, tag},
+void SkinButton::PrepareOtherStates() const {
+    const std::array<std::pair<Sprite, Sprite>, 3> states{{{selectedButtonSprite, PriceTag->sprite},
                                                            {ownedButtonSprite, ownedTagSprite},
                                                            {equippedButtonSprite, equippedTagSprite}}};
-    for (const auto& [otherTile, otherTag] : states) {
-        ItemImage->sprite = otherTile;
-        PriceTag->sprite = otherTag;
-        Canvas::PrepareToShow(Owner());
+    for (const auto& [tile, tag] : states) {
+        Canvas::PrepareToShow(Owner(), {.pictures = {{&*ItemImage, tile}, {&*PriceTag, tag}}});
     }
-    ItemImage->sprite = tile;
-    PriceTag->sprite = tag;
-    Owner().SetLocalScale(scale);
 }
 
 void SkinButton::RefreshImages() {
