@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/ui/EntryScales.h"
 #include "engine/ui/Graphic.h"
 
@@ -128,6 +129,12 @@ TaskGroup Canvas::PrepareToShow(Object& object, Rehearsed assumed) {
     }
     rehearsal.RehearseCameraViews();
     return rehearsal.Prepared();
+}
+
+void Canvas::LetGoOf(Object& object) {
+    PreparedPictures shown;
+    shown.Note([&] { PrepareToShow(object); });
+    shown.LetGo();
 }
 
 void Canvas::Draw(Painter& painter) {

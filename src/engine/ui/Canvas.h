@@ -36,6 +36,10 @@ public:
     /// the rehearsal is to take otherwise, it is told.
     static TaskGroup PrepareToShow(Object& object, Rehearsed assumed = {});
 
+    /// What `object` and all below it show, as PrepareToShow finds it, can no longer be shown: it goes first
+    /// once the pictures are beyond their budget, unless it is shown or prepared again before that.
+    static void LetGoOf(Object& object);
+
 private:
     void OnCreate() override { FitScreen(); }
     void OnEnable() override { FitScreen(); }
