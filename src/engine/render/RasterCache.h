@@ -32,13 +32,14 @@ inline int RasterLength(float shown) {
 /// Keeps textures that are slow to make, each with the task that makes it. Beyond its budget it forgets the
 /// longest unused, but never one that the scene on the screen has shown in the last two seconds: what pulses
 /// or comes round again between two sizes would otherwise be made anew each time. Nor does it forget what was
-/// prepared for the scene on the screen and is still to be shown, or what is being made.
+/// prepared for the scene on the screen, while that scene lasts and until it is let go of, or what is being
+/// made.
 template <class Key>
 class RasterCache : public Tracked {
 public:
     /// How long a texture begun beside the frames is kept.
     enum class Kept {
-        /// Until it is shown, while the scene on the screen lasts: it was prepared for that scene.
+        /// While the scene on the screen lasts, until it is let go of: it was prepared for that scene.
         ForTheScene,
         /// Like any texture that is shown.
         WhileShown,
@@ -161,12 +162,10 @@ private:
 
     static double AreaOf(Vec2 size) { return static_cast<double>(size.x) * size.y; }
 
-    /// Once shown, a prepared texture is kept like any other shown one: what it was prepared for has come.
     void NoteShown(Entry& entry) const {
         entry.lastFrame = Time::FrameCount();
         entry.scene = sceneCount;
         entry.shownInScene = true;
-        entry.prepared = false;
         entry.letGo = false;
     }
 

@@ -67,13 +67,14 @@ public:
     Texture TextureFor(Vec2 shownSize) const;
 
     /// Begins making what TextureFor will give for that size beside the frames, when a pool runs, so that the
-    /// frame that first shows it need not; it is then kept until it is shown or the scene ends. While a
+    /// frame that first shows it need not; it is then kept while the scene on the screen lasts, unless it is
+    /// let go of (Canvas::LetGoOf). While a
     /// PreparedPictures notes, it is noted there instead, and nothing is begun.
     Task<Texture> Prepare(Vec2 shownSize) const;
 
     /// Begins making that size beside the frames unless TextureFor can give it, or another size of the
     /// picture that stands in, without rasterising it there and then; returns whether it can. What it begins
-    /// is kept only while it is shown, not until it is shown as what Prepare begins.
+    /// is kept only while it is shown, not for the scene as what Prepare begins.
     bool MakeReadyFor(Vec2 shownSize) const;
 
     /// How many drawings TextureFor has had to rasterise there and then, not having them prepared.

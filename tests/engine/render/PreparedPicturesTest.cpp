@@ -99,44 +99,36 @@ TEST_F(PreparedPicturesTest, APictureThatCannotBeMadeRaisesItsErrorWhereverItIsS
     }
 }
 
-/// Far over the budget of a small screen, in sizes of `other` not made before.
-void Crowd(const Sprite& other, float first) {
-    for (float side = first; side < 1500; side *= 1.5f) other.TextureFor({side, side});
-}
-
-TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheyAreShownOrTheSceneChanges) {
+TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChanges) {
     Screen::Resize({100, 100});
     const Sprite ring = Sprite::Load("Pictures/Test/Ring");
+    const Sprite other = Sprite::Load("Pictures/Test/Other");
+    // Far over the budget of a small screen, in sizes not made before.
+    const auto crowd = [&](float first) {
+        for (float side = first; side < 1500; side *= 1.5f) other.TextureFor({side, side});
+    };
     ring.Prepare({300, 300});
+    const Texture prepared = ring.TextureFor({300, 300});
     const Sprite twin = Sprite::Load("Pictures/Test/Twin");
     const Texture shownOnce = twin.TextureFor({40, 40});
 
-    // Long after it was prepared and the other shown.
+    // Long after both were last shown.
     Wait(3);
-    Crowd(Sprite::Load("Pictures/Test/Other"), 200);
-    std::size_t before = MadeNow();
-    const Texture prepared = ring.TextureFor({300, 300});
+    crowd(200);
+    const std::size_t before = MadeNow();
+    EXPECT_EQ(ring.TextureFor({300, 300}), prepared);
     EXPECT_NE(twin.TextureFor({40, 40}), shownOnce) << "what was not prepared is forgotten as before";
     EXPECT_EQ(MadeNow(), before + 1);
 
-    // Once shown, it is kept as long as any picture shown, and no longer.
-    Wait(1);
-    Crowd(Sprite::Load("Pictures/Test/Spare"), 200);
-    EXPECT_EQ(ring.TextureFor({300, 300}), prepared);
-    Wait(3);
-    Crowd(Sprite::Load("Pictures/Test/Elsewhere"), 200);
-    before = MadeNow();
-    ring.TextureFor({300, 300});
-    EXPECT_EQ(MadeNow(), before + 1) << "shown, it was kept as long as any picture shown";
-
-    ring.Prepare({200, 200});
-    WaitForTheWorkers();
     Play("scene Empty");
     Wait(3);
-    Crowd(Sprite::Load("Pictures/Test/Shown"), 200);
-    before = MadeNow();
-    ring.TextureFor({200, 200});
-    EXPECT_EQ(MadeNow(), before + 1) << "what was prepared for another scene is not kept for this one";
+    crowd(210);
+    EXPECT_NE(ring.TextureFor({300, 300}), prepared);
+}
+
+/// Far over the budget of a small screen, in sizes of `other` not made before.
+void Crowd(const Sprite& other, float first) {
+    for (float side = first; side < 1500; side *= 1.5f) other.TextureFor({side, side});
 }
 
 TEST_F(PreparedPicturesTest, WhatAScreenCanNoLongerShowGoesFirstOnceBeyondTheBudget) {
