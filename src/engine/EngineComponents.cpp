@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EntryScales.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -52,6 +53,7 @@ void RegisterEngineComponents() {
     Add<Button>();
     Add<Canvas>();
     Add<CanvasGroup>();
+    Add<EntryScales>();
     Add<GridLayout>();
     Add<HorizontalLayout>();
     Add<Image>();

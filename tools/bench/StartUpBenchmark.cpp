@@ -6,6 +6,7 @@
 #include "app/DesktopGame.h"
 #include "bench/Bench.h"
 #include "bench/ProbeReport.h"
+#include "collections/skins/SkinTypeButton.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/scene/Scene.h"
 #include "frame/core/BackManager.h"
@@ -60,12 +61,23 @@ int RunStartUpProbe() {
         for (int frame = 0; frame < frames; ++frame) game.RunFrame();
     };
     constexpr int framesPerScreen = 70;
-    for (const char* opener : {"OnLevelsButtonPressed", "OnSkinsMenuButtonPressed"}) {
-        Scene::Find<MainMenuController>()->Owner().Send(opener);
+    Scene::Find<MainMenuController>()->Owner().Send("OnLevelsButtonPressed");
+    show(framesPerScreen);
+    BackManager::instance()->InvokeBackAction();
+    show(framesPerScreen / 2);
+
+    Scene::Find<MainMenuController>()->Owner().Send("OnSkinsMenuButtonPressed");
+    show(framesPerScreen);
+    std::vector<Handle<SkinTypeButton>> tabs;
+    for (SkinTypeButton* tab : Scene::FindAll<SkinTypeButton>()) tabs.emplace_back(tab);
+    for (const Handle<SkinTypeButton>& tab : tabs) {
+        if (!tab) continue;
+        tab->ButtonPressed();
         show(framesPerScreen);
-        BackManager::instance()->InvokeBackAction();
-        show(framesPerScreen / 2);
     }
+    ReportMilestone("skins");
+    BackManager::instance()->InvokeBackAction();
+    show(framesPerScreen / 2);
     for (const int lastOfWorld : {20, 40, 60, 80}) {
         GameplayeHelper::InitializeGameData(GameMode::Standard, lastOfWorld);
         Scene::Load("GameRoom");

@@ -50,32 +50,21 @@ void SkinButton::Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin) 
     RefreshImages();
 
     StopTweens();
-    // Its pictures are begun beside the frames, at the size it pops in at and at the one it comes to rest
-    // at; the nearest stands in for those in between. It pops in at once, so that the list never shows
-    // empty: the frame that shows it takes over what the workers have not begun.
-    for (const float scale : {popIn.from, popIn.to}) {
-        AnimationUpdate(scale);
-        Canvas::PrepareToShow(Owner());
-    }
+    // Its pictures are begun beside the frames, at the sizes it pops in at and comes to rest at (its
+    // EntryScales); the nearest stands in for those in between. It pops in at once, so that the list never
+    // shows empty: the frame that shows it takes over what the pool has not begun.
+    Canvas::PrepareToShow(Owner());
     AnimationUpdate(popIn.from);
     StartTween(popIn, &SkinButton::AnimationUpdate);
 }
 
-void SkinButton::PrepareOtherStates() {
-    const Sprite tile = ItemImage->sprite, tag = PriceTag->sprite;
-    const Vec2 scale = Owner().LocalScale();
-    AnimationUpdate(popIn.to);
-    const std::array<std::pair<Sprite, Sprite>, 3> states{{{selectedButtonSprite, tag},
+void SkinButton::PrepareOtherStates() const {
+    const std::array<std::pair<Sprite, Sprite>, 3> states{{{selectedButtonSprite, PriceTag->sprite},
                                                            {ownedButtonSprite, ownedTagSprite},
                                                            {equippedButtonSprite, equippedTagSprite}}};
-    for (const auto& [otherTile, otherTag] : states) {
-        ItemImage->sprite = otherTile;
-        PriceTag->sprite = otherTag;
-        Canvas::PrepareToShow(Owner());
+    for (const auto& [tile, tag] : states) {
+        Canvas::PrepareToShow(Owner(), {.pictures = {{&*ItemImage, tile}, {&*PriceTag, tag}}});
     }
-    ItemImage->sprite = tile;
-    PriceTag->sprite = tag;
-    Owner().SetLocalScale(scale);
 }
 
 void SkinButton::RefreshImages() {

@@ -18,7 +18,7 @@ public:
     void Initialize(SkinsMenu& menu, SkinPartType type, SkinData& skin);
     /// Has the pictures of its other states prepared: chosen, owned and worn. Tiles are alike, so one
     /// tile's preparation serves them all.
-    void PrepareOtherStates();
+    void PrepareOtherStates() const;
     const SkinData& GetSkinData() const { return *skinData; }
     void RefreshImages();
 

@@ -131,6 +131,7 @@ void SkinsMenu::ActivateButtonSetsForType(SkinPartType type) {
     content->SetAnchoredPosition({0, 0});
     for (SkinTypeButton* tab : skinTypeButtons) tab->SetActiveState(tab->skinType == type);
 
+    LetGoOfTiles();
     for (SkinButton* tile : skinButtons) tile->Owner().SetActive(false);
     buttonsPoolPosition = 0;
 
@@ -157,6 +158,10 @@ void SkinsMenu::ShowTile(SkinData& skin) {
         tile.SetSelected(true);
         previousSelected = &tile;
     }
+}
+
+void SkinsMenu::LetGoOfTiles() const {
+    for (SkinButton* tile : std::span(skinButtons).first(buttonsPoolPosition)) Canvas::LetGoOf(tile->Owner());
 }
 
 SkinButton& SkinsMenu::TakeTile() {

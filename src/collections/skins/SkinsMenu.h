@@ -57,6 +57,9 @@ private:
     void ScrollingTween(Vec2 position) { content->SetAnchoredPosition(position); }
 
     void ShowTile(SkinData& skin);
+    /// What the tiles in use show can no longer be shown: a tile shows it again only once it is prepared
+    /// anew.
+    void LetGoOfTiles() const;
     SkinButton& TakeTile();
     SkinButton* FindTile(const SkinData& skin) const;
     void RefreshTiles();

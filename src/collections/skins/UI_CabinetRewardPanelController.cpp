@@ -50,9 +50,9 @@ void UI_CabinetRewardPanelController::Present(SkinData& skin) {
     skinPreviewImage->SetNativeSize();
     BackManager::instance()->RegisterObject(this);
 
-    // What it shows as it grows, and swings past its size, is made beside the frames in which it grows.
-    constexpr float smallestWorthIt = 0.1f, furthestSwing = 1.1f;
-    TaskGroup prepared = Canvas::PrepareToShowScaled(*mainContent, smallestWorthIt, furthestSwing);
+    // What it shows as it grows, and swings past its size (EntryScales), is made beside the frames in
+    // which it grows.
+    TaskGroup prepared = Canvas::PrepareToShow(*mainContent);
     PanelTween(0);
     BackgroundColorTween(0);
     StartRoutine(ComeInOncePrepared(std::move(prepared), {this, &UI_CabinetRewardPanelController::FadeIn},

@@ -141,16 +141,14 @@ const Sprite& SkeletonAnimation::Picture(std::size_t slot, const std::string& at
     return picture;
 }
 
-void SkeletonAnimation::SetRehearsedAnimations(std::vector<std::string> animationNames) {
-    for (const std::string& name : animationNames) skeleton.data->GetAnimation(name);
-    rehearsed = std::move(animationNames);
-}
-
 void SkeletonAnimation::Draw(Painter& painter) const {
     const Moment now = Now();
     if (painter.Rehearses()) {
         DrawPose(painter, now);
-        for (const std::string& name : rehearsed) RehearseWhole(skeleton.data->GetAnimation(name), painter);
+        // The figure goes through the animations that the rehearsal names, those that it has.
+        for (const std::string& name : painter.Rehearsing().animations) {
+            if (skeleton.data->HasAnimation(name)) RehearseWhole(skeleton.data->GetAnimation(name), painter);
+        }
         return;
     }
     const std::vector<Affine> pose = Pose(painter.GetTransform(), now);

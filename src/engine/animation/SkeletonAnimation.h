@@ -40,10 +40,6 @@ public:
     /// From the bone's coordinates to those of this object.
     Affine BoneTransform(std::string_view bone) const;
 
-    /// A rehearsal (Painter::Rehearses) goes through these animations too, in place of those set before, so
-    /// that what they will show is prepared. An unknown name is a ContentError.
-    void SetRehearsedAnimations(std::vector<std::string> animationNames);
-
     /// The name of the playing animation, and the event that it has reached.
     Signal<const std::string&, const ClipEvent&> Event;
 
@@ -126,7 +122,6 @@ private:
     std::string animationName;
     const SkeletonData::Animation* animation = nullptr;
     Playhead playhead;
-    std::vector<std::string> rehearsed;
     /// The last animation whose pictures were prepared as it began to play.
     mutable const SkeletonData::Animation* prepared = nullptr;
     mutable LastShown<Look> shown;

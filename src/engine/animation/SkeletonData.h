@@ -61,6 +61,7 @@ public:
     std::size_t BoneIndex(std::string_view name) const;
     std::size_t SlotIndex(std::string_view name) const;
     const Animation& GetAnimation(const std::string& name) const;
+    bool HasAnimation(const std::string& name) const { return animations.contains(name); }
 
     void Read(const Json& json, const ReadContext& context);
     Json Write() const { return {}; }

@@ -306,9 +306,9 @@ TaskGroup Prepare(const std::string& text, FontWeight weight, float shownPixels,
         noting->Add(
             fmt::format("{}:{}:{}:{}", shape.pixels, static_cast<int>(weight), shape.radiusSteps, text),
             [=] { return Prepare(text, weight, shownPixels, outline); },
-            [letters, outlined] {
-                Rasters().ForgetUnshown(letters);
-                Rasters().ForgetUnshown(outlined);
+            [letters, outlined](PreparedPictures::Release release) {
+                Rasters().Release(letters, release == PreparedPictures::Release::All);
+                Rasters().Release(outlined, release == PreparedPictures::Release::All);
             });
         return {};
     }

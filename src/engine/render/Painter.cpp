@@ -3,6 +3,7 @@
 #include "engine/core/Polygon.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Font.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/render/SpriteGrid.h"
 
 namespace gridlash {
@@ -58,6 +59,11 @@ Painter::Painter(GraphicsDevice& device, const Texture& target, Color background
 
 Painter::~Painter() {
     Flush();
+}
+
+const Rehearsed& Painter::Rehearsing() const {
+    static const Rehearsed nothing;
+    return rehearsing ? dynamic_cast<const Rehearsal&>(device).Assumed() : nothing;
 }
 
 void Painter::Clip(const Rect& rect) {

@@ -51,6 +51,7 @@ struct RibbonStyle {
     bool closed = false;
 };
 
+struct Rehearsed;
 struct RibbonSection;
 struct SpriteGrid;
 
@@ -87,6 +88,10 @@ public:
     /// On a device that only rehearses, the painter draws what is faded out or off the screen too, and
     /// has its pictures prepared instead of made.
     bool Rehearses() const { return rehearsing; }
+
+    /// What the rehearsal takes to be so besides the scene (see Rehearsal); nothing when it does not
+    /// rehearse.
+    const Rehearsed& Rehearsing() const;
 
     /// From the present coordinates to pixels of the target.
     const Affine& GetTransform() const { return state.transform; }

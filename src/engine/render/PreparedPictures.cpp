@@ -28,7 +28,11 @@ TaskGroup PreparedPictures::Prepare() const {
 }
 
 void PreparedPictures::Forget() const {
-    for (const Job& job : jobs | std::views::values) job.forget();
+    for (const Job& job : jobs | std::views::values) job.release(Release::Unshown);
+}
+
+void PreparedPictures::LetGo() const {
+    for (const Job& job : jobs | std::views::values) job.release(Release::All);
 }
 
 PreparedPictures* PreparedPictures::Noting() {
@@ -36,8 +40,8 @@ PreparedPictures* PreparedPictures::Noting() {
 }
 
 void PreparedPictures::Add(std::string key, std::function<TaskGroup()> prepare,
-                           std::function<void()> forget) {
-    jobs.try_emplace(std::move(key), Job{std::move(prepare), std::move(forget)});
+                           std::function<void(Release)> release) {
+    jobs.try_emplace(std::move(key), Job{std::move(prepare), std::move(release)});
 }
 
 }  // namespace gridlash

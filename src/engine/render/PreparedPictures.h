@@ -22,17 +22,24 @@ public:
     /// Forgets what was noted, prepared for the scene on the screen and not shown by it.
     void Forget() const;
 
+    /// What was noted can no longer be shown, shown or not: it is kept no longer for the scene or for having
+    /// been shown lately, and goes first once the pictures are beyond their budget. What shows it again, or
+    /// prepares it again, keeps it.
+    void LetGo() const;
+
+    /// What a job lets go of.
+    enum class Release { Unshown, All };
+
     /// For those who prepare: the one that notes at the moment, if any.
     static PreparedPictures* Noting();
 
-    /// `prepare` begins one texture or a few, and `forget` lets go of those not shown; `key` tells them from
-    /// the rest.
-    void Add(std::string key, std::function<TaskGroup()> prepare, std::function<void()> forget);
+    /// `prepare` begins one texture or a few, and `release` lets go of them; `key` tells them from the rest.
+    void Add(std::string key, std::function<TaskGroup()> prepare, std::function<void(Release)> release);
 
 private:
     struct Job {
         std::function<TaskGroup()> prepare;
-        std::function<void()> forget;
+        std::function<void(Release)> release;
     };
 
     std::map<std::string, Job> jobs;

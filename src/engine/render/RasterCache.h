@@ -32,13 +32,14 @@ inline int RasterLength(float shown) {
 /// Keeps textures that are slow to make, each with the task that makes it. Beyond its budget it forgets the
 /// longest unused, but never one that the scene on the screen has shown in the last two seconds: what pulses
 /// or comes round again between two sizes would otherwise be made anew each time. Nor does it forget what was
-/// prepared for the scene on the screen, while that scene lasts, or what is being made.
+/// prepared for the scene on the screen, while that scene lasts and until it is let go of, or what is being
+/// made.
 template <class Key>
 class RasterCache : public Tracked {
 public:
     /// How long a texture begun beside the frames is kept.
     enum class Kept {
-        /// While the scene on the screen lasts: it was prepared for that scene.
+        /// While the scene on the screen lasts, until it is let go of: it was prepared for that scene.
         ForTheScene,
         /// Like any texture that is shown.
         WhileShown,
@@ -87,6 +88,7 @@ public:
         Entry& found = entry->second;
         found.lastFrame = std::max(found.lastFrame, Time::FrameCount());
         if (std::exchange(found.scene, sceneCount) != sceneCount) found.shownInScene = false;
+        found.letGo = false;
         if (kept == Kept::ForTheScene) found.prepared = true;
         return found.task;
     }
@@ -123,15 +125,22 @@ public:
         return nearest;
     }
 
-    /// Forgets the texture, when it was prepared for the scene on the screen and that scene has not shown
-    /// it: what it was prepared for will not come. Its task, if it has not begun, is dropped.
-    void ForgetUnshown(const Key& key) {
+    /// What was prepared for the scene on the screen and not shown by it is forgotten: what it was prepared
+    /// for will not come, and its task, if it has not begun, is dropped. With `evenShown`, what has been
+    /// shown is no longer kept either, for the scene or for having been shown lately: it goes first once
+    /// beyond the budget, unless it is shown or prepared again before.
+    void Release(const Key& key, bool evenShown) {
         const auto entry = entries.find(key);
-        if (entry == entries.end() || !entry->second.prepared || entry->second.scene != sceneCount ||
-            entry->second.shownInScene)
-            return;
-        pixelCount -= entry->second.area;
-        entries.erase(entry);
+        if (entry == entries.end()) return;
+        Entry& found = entry->second;
+        const bool unshown = found.prepared && found.scene == sceneCount && !found.shownInScene;
+        if (unshown) {
+            pixelCount -= found.area;
+            entries.erase(entry);
+        } else if (evenShown) {
+            found.prepared = false;
+            found.letGo = true;
+        }
     }
 
 private:
@@ -145,6 +154,8 @@ private:
         bool prepared = false;
         /// Whether `scene` has shown it.
         bool shownInScene = false;
+        /// Whether what showed it can show it no more, and nothing has shown or prepared it since.
+        bool letGo = false;
     };
 
     static constexpr std::uint64_t framesKept = 120;
@@ -155,12 +166,13 @@ private:
         entry.lastFrame = Time::FrameCount();
         entry.scene = sceneCount;
         entry.shownInScene = true;
+        entry.letGo = false;
     }
 
     bool IsKept(const Entry& entry) const {
         if (!entry.task.IsDone()) return true;
         if (entry.scene != sceneCount) return false;
-        return entry.prepared || entry.lastFrame + framesKept >= Time::FrameCount();
+        return entry.prepared || (!entry.letGo && entry.lastFrame + framesKept >= Time::FrameCount());
     }
 
     void Trim() {

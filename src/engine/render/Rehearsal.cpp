@@ -27,6 +27,15 @@ void RehearseWorld(const Object& object, Painter& painter, const Camera& camera,
 
 }  // namespace
 
+bool Rehearsed::LeavesOff(const Object& part) const {
+    return std::ranges::find(leftOff, &part) != leftOff.end();
+}
+
+const Sprite* Rehearsed::PictureOf(const Image& image) const {
+    const auto other = std::ranges::find(pictures, &image, &std::pair<const Image*, Sprite>::first);
+    return other == pictures.end() ? nullptr : &other->second;
+}
+
 void Rehearsal::RehearseInWorld(const Object& object, Hidden hidden) {
     for (const Camera* camera : Camera::All()) {
         if (camera->targetTexture) continue;

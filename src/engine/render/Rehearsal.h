@@ -1,24 +1,46 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Sprite.h"
 
 namespace gridlash {
 
+class Image;
 class Object;
 
 /// Rehearsing what may come, whatever is switched off counts as on: it may be switched on later.
 enum class Hidden { Skipped, Included };
 
+/// What a rehearsal takes to be so besides what the scene has, so that it need not change the scene.
+struct Rehearsed {
+    /// Parts that will not be shown this time: nothing below them is prepared.
+    std::vector<const Object*> leftOff;
+    /// Animations that the figures go through as well as the one that plays.
+    std::vector<std::string> animations;
+    /// Pictures that images show in place of their own.
+    std::vector<std::pair<const Image*, Sprite>> pictures;
+
+    bool LeavesOff(const Object& part) const;
+    /// The picture that `image` shows in the rehearsal, if another than its own.
+    const Sprite* PictureOf(const Image& image) const;
+};
+
 /// A device that shows nothing. A painter on it has the pictures that it would draw prepared, at the sizes
 /// that it would draw them (see Painter::Rehearses), and the device notes the textures that were shown.
 class Rehearsal final : public GraphicsDevice {
 public:
+    explicit Rehearsal(Rehearsed assumed = {}) : assumed(std::move(assumed)) {}
+
     void Begin(const Texture&, Pixel) override {}
     void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override;
     bool OnlyRehearses() const override { return true; }
     void Await(const TaskGroup& tasks) override { prepared.Add(tasks); }
+
+    const Rehearsed& Assumed() const { return assumed; }
 
     /// The tasks that make what was rehearsed.
     const TaskGroup& Prepared() const { return prepared; }
@@ -30,6 +52,7 @@ public:
     void RehearseInWorld(const Object& object, Hidden hidden);
 
 private:
+    Rehearsed assumed;
     std::vector<Texture> shown;
     TaskGroup prepared;
 };

@@ -182,7 +182,9 @@ Task<Texture> Sprite::Prepare(Vec2 shownSize) const {
                 prepared.Add(sprite.Prepare(shownSize));
                 return prepared;
             },
-            [key] { Rasters().ForgetUnshown(key); });
+            [key](PreparedPictures::Release release) {
+                Rasters().Release(key, release == PreparedPictures::Release::All);
+            });
         return {};
     }
     return MakeBeside(key, true);

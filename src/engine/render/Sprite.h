@@ -67,7 +67,8 @@ public:
     Texture TextureFor(Vec2 shownSize) const;
 
     /// Begins making what TextureFor will give for that size beside the frames, when a pool runs, so that the
-    /// frame that first shows it need not; it is then kept while the scene on the screen lasts. While a
+    /// frame that first shows it need not; it is then kept while the scene on the screen lasts, unless it is
+    /// let go of (Canvas::LetGoOf). While a
     /// PreparedPictures notes, it is noted there instead, and nothing is begun.
     Task<Texture> Prepare(Vec2 shownSize) const;
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
-#include "engine/render/Rehearsal.h"
+#include "engine/render/PreparedPictures.h"
+#include "engine/ui/EntryScales.h"
 #include "engine/ui/Graphic.h"
 
 namespace gridlash {
@@ -32,7 +33,29 @@ void DrawSorted(const Object& group, Painter& painter, Hidden hidden) {
     }
 }
 
-void DrawTree(const Object& object, Painter& painter, Hidden hidden = Hidden::Skipped) {
+void DrawTree(const Object& object, Painter& painter, Hidden hidden = Hidden::Skipped);
+
+/// A rehearsal draws an object at each of its EntryScales, in place of the scale it has.
+std::vector<Vec2> ScalesDrawn(const Object& object, const Painter& painter) {
+    const auto* entry = painter.Rehearses() ? object.Get<EntryScales>() : nullptr;
+    if (!entry) return {object.LocalScale()};
+    std::vector<Vec2> scales;
+    for (const float scale : entry->Scales()) scales.emplace_back(scale);
+    return scales;
+}
+
+/// Draws `object` placed in its parent, the painter being in the parent's coordinates.
+void DrawPlaced(const Object& object, Painter& painter, Hidden hidden) {
+    if (painter.Rehearsing().LeavesOff(object)) return;
+    for (const Vec2 scale : ScalesDrawn(object, painter)) {
+        if (scale.x == 0 || scale.y == 0) continue;
+        const Painter::Scope scope(painter);
+        painter.Transform(Affine::Of(object.LocalPosition(), object.LocalRotation(), scale));
+        DrawTree(object, painter, hidden);
+    }
+}
+
+void DrawTree(const Object& object, Painter& painter, Hidden hidden) {
     if (object.Get<SortingGroup>()) return DrawSorted(object, painter, hidden);
     for (const auto& component : object.Components()) {
         if (Element* element = RunningAs<Element>(component, hidden)) element->Prepare(painter);
@@ -42,11 +65,7 @@ void DrawTree(const Object& object, Painter& painter, Hidden hidden = Hidden::Sk
         if (const Renderer* renderer = RunningAs<Renderer>(component, hidden)) renderer->Paint(painter);
     }
     for (const Object* child : object.Children()) {
-        const Vec2 scale = child->LocalScale();
-        if (!BelongsToParentCanvas(*child, hidden) || scale.x == 0 || scale.y == 0) continue;
-        const Painter::Scope scope(painter);
-        painter.Transform(Affine::Of(child->LocalPosition(), child->LocalRotation(), scale));
-        DrawTree(*child, painter, hidden);
+        if (BelongsToParentCanvas(*child, hidden)) DrawPlaced(*child, painter, hidden);
     }
 }
 
@@ -100,30 +119,22 @@ Object* Canvas::HitTest(Vec2 screenPoint) const {
     return HitTree(Owner(), screenPoint);
 }
 
-TaskGroup Canvas::PrepareToShow(Object& object) {
+TaskGroup Canvas::PrepareToShow(Object& object, Rehearsed assumed) {
     if (Canvas* canvas = object.Get<Canvas>()) canvas->FitScreen();
-    Rehearsal rehearsal;
+    Rehearsal rehearsal(std::move(assumed));
     {
         Painter painter(rehearsal, {}, {});
-        painter.Transform(object.WorldMatrix());
-        DrawTree(object, painter, Hidden::Included);
+        painter.Transform(object.Parent() ? object.Parent()->WorldMatrix() : Affine());
+        DrawPlaced(object, painter, Hidden::Included);
     }
     rehearsal.RehearseCameraViews();
     return rehearsal.Prepared();
 }
 
-TaskGroup Canvas::PrepareToShowScaled(Object& object, float smallest, float largest) {
-    // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed. What
-    // grows shows its small sizes first, and they are made first.
-    const float finerStep = std::sqrt(std::sqrt(2.0f));
-    const Vec2 own = object.LocalScale();
-    TaskGroup prepared;
-    for (float scale = smallest; scale <= largest * finerStep; scale *= finerStep) {
-        object.SetLocalScale(own * std::min(scale, largest));
-        prepared.Add(PrepareToShow(object));
-    }
-    object.SetLocalScale(own);
-    return prepared;
+void Canvas::LetGoOf(Object& object) {
+    PreparedPictures shown;
+    shown.Note([&] { PrepareToShow(object); });
+    shown.LetGo();
 }
 
 void Canvas::Draw(Painter& painter) {

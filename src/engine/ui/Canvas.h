@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Rehearsal.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,12 +32,13 @@ public:
     /// Begins the pictures (Sprite::Prepare) that `object` and all below it will show once they are
     /// switched on, the parts now off or faded out included, and those that cameras draw into the textures
     /// that it shows; returns their tasks. A canvas at its top is fitted to the screen first, as it will be
-    /// when it is shown.
-    static TaskGroup PrepareToShow(Object& object);
+    /// when it is shown. What has EntryScales is prepared at those scales. The scene is left as it was: what
+    /// the rehearsal is to take otherwise, it is told.
+    static TaskGroup PrepareToShow(Object& object, Rehearsed assumed = {});
 
-    /// Likewise at the scales that `object` passes through on the way from `smallest` to `largest` times its
-    /// own, as it grows in or lands, the smallest first; then its own scale is put back.
-    static TaskGroup PrepareToShowScaled(Object& object, float smallest, float largest);
+    /// What `object` and all below it show, as PrepareToShow finds it, can no longer be shown: it goes first
+    /// once the pictures are beyond their budget, unless it is shown or prepared again before that.
+    static void LetGoOf(Object& object);
 
 private:
     void OnCreate() override { FitScreen(); }

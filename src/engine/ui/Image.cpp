@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Rehearsal.h"
+
 namespace gridlash {
 namespace {
 
@@ -32,7 +34,8 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
     const auto styleOf = [&](const Sprite& picture) {
         return SpriteStyle{color, mode, FittedBorderScale(picture.GetBorder(), area.Size(), borderScale)};
     };
-    const Sprite& wanted = overrideSprite ? overrideSprite : sprite;
+    const Sprite* rehearsed = painter.Rehearses() ? painter.Rehearsing().PictureOf(*this) : nullptr;
+    const Sprite& wanted = rehearsed ? *rehearsed : overrideSprite ? overrideSprite : sprite;
     const Sprite& picture =
         painter.Rehearses() ? wanted : shown.Choose(wanted, [&](const Sprite& next, const Sprite&) {
             return painter.MakeReadyToDraw(next, area, styleOf(next));

@@ -19,6 +19,10 @@ void SlidingPanel::Describe(Type<SlidingPanel>& type) {
     type.Operation("AnimatePanel", &SlidingPanel::AnimatePanel);
 }
 
+void SlidingPanel::OnDestroy() {
+    Canvas::LetGoOf(Owner());
+}
+
 void SlidingPanel::SetStartingAnimationValues() {
     // Its pictures are made beside the frames in which it comes in.
     prepared = Canvas::PrepareToShow(Owner());

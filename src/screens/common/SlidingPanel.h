@@ -52,6 +52,9 @@ protected:
     /// In the units of the panel's canvas.
     float ScreenWidth = 0;
 
+    /// Once it has gone, nothing can show what it showed.
+    void OnDestroy() override;
+
 private:
     float HiddenX() const { return static_cast<float>(entrySide) * ScreenWidth; }
 

@@ -1,6 +1,5 @@
 #include "screens/end_panels/EndPanel.h"
 
-#include "engine/animation/SkeletonAnimation.h"
 #include "frame/language/TranslatedTexts.h"
 #include "gameplay/player/CharacterRenderer.h"
 #include "gameplay/player/CharacterSkin.h"
@@ -15,15 +14,10 @@ void EndPanel::Describe(Type<EndPanel>& type) {
     type.State("requestedAdWatch", &EndPanel::requestedAdWatch);
 }
 
-void EndPanel::PrepareToShow(std::initializer_list<const char*> poses, const std::vector<Object*>& leftOff) {
-    for (Object* part : leftOff) part->SetParent(Owner().Parent(), false);
-    if (const auto* view = Scene::Find<CharacterRenderer>()) {
-        if (auto* figure = view->Owner().GetInChildren<SkeletonAnimation>())
-            figure->SetRehearsedAnimations({poses.begin(), poses.end()});
-    }
+void EndPanel::PrepareToShow(Rehearsed ending) {
     // Built under a hidden holder, its parts have not come to life and been given their words.
     FillTranslatedTexts(Owner());
-    Owner().Require<EndPanelAnimation>().PrepareToShow();
+    Owner().Require<EndPanelAnimation>().PrepareToShow(std::move(ending));
 }
 
 void EndPanel::OnCreate() {

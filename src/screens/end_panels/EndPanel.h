@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/render/Rehearsal.h"
 #include "engine/scene/Component.h"
 
 namespace gridlash {
@@ -15,9 +14,9 @@ public:
 
 protected:
     /// On a panel that is built but hidden below a holder: has what it will show prepared at the sizes it
-    /// shows them, the character in these poses included. The parts left off are those that this ending of
-    /// the level does not show; they are moved out to the holder.
-    void PrepareToShow(std::initializer_list<const char*> poses, const std::vector<Object*>& leftOff);
+    /// shows them, with what this ending of the level shows in place of what it does not (the parts left off,
+    /// the pictures shown instead) and the character going through these poses.
+    void PrepareToShow(Rehearsed ending);
 
     /// Shows the `WatchAd` button if there is an advert to watch.
     void OfferAdvert();

@@ -30,13 +30,8 @@ void EndPanelAnimation::Describe(Type<EndPanelAnimation>& type) {
     type.Operation("AnimateOUT", &EndPanelAnimation::AnimateOUT);
 }
 
-void EndPanelAnimation::PrepareToShow() {
-    Canvas::PrepareToShow(Owner());
-    // The buttons land from double size and dip below their own; the decoration grows from nothing and
-    // swings past its size.
-    constexpr float deepestDip = 0.8f, furthestSwing = 1.5f, smallestWorthIt = 0.1f;
-    Canvas::PrepareToShowScaled(ButtonsContainer->Owner(), deepestDip, 2);
-    Canvas::PrepareToShowScaled(*VuvuzelaSetup, smallestWorthIt, furthestSwing);
+void EndPanelAnimation::PrepareToShow(Rehearsed ending) {
+    Canvas::PrepareToShow(Owner(), std::move(ending));
 }
 
 void EndPanelAnimation::SetStartingAnimationValues() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Rehearsal.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,8 +15,9 @@ public:
 
     void AnimateOUT() { DestroyWinPanel(); }
 
-    /// On a panel that is built but hidden: has its pictures prepared at the sizes the entry shows them.
-    virtual void PrepareToShow();
+    /// On a panel that is built but hidden: has its pictures prepared at the sizes the entry shows them
+    /// (EntryScales), taking what `ending` says.
+    virtual void PrepareToShow(Rehearsed ending);
 
 protected:
     void SetStartingAnimationValues();

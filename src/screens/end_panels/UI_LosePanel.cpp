@@ -36,11 +36,11 @@ void UI_LosePanel::Describe(Type<UI_LosePanel>& type) {
 }
 
 void UI_LosePanel::PrepareToShow(EndPanelsFactory::LoseType loseType) {
-    std::vector<Object*> leftOff;
+    Rehearsed ending{.animations = {losePose, idlePose}};
     for (const auto& [part, shown] : PartsShownBy(loseType)) {
-        if (!shown) leftOff.push_back(part);
+        if (!shown) ending.leftOff.push_back(part);
     }
-    EndPanel::PrepareToShow({losePose, idlePose}, leftOff);
+    EndPanel::PrepareToShow(std::move(ending));
 }
 
 std::vector<std::pair<Object*, bool>> UI_LosePanel::PartsShownBy(EndPanelsFactory::LoseType loseType) const {

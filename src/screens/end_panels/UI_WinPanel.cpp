@@ -41,12 +41,13 @@ void UI_WinPanel::Describe(Type<UI_WinPanel>& type) {
 }
 
 void UI_WinPanel::PrepareToShow(int stars) {
-    std::vector<Object*> leftOff = PanelAnimator->PartsLeftOffBy(stars);
+    Rehearsed ending{.leftOff = PanelAnimator->PartsLeftOffBy(stars),
+                     .animations = {stars == maxLevelStars ? perfectWinPose : winPose},
+                     .pictures = {{&*WinPanelImage, PictureOf(stars)}}};
     for (const auto& [part, shown] : PartsShownBy(stars)) {
-        if (!shown) leftOff.push_back(part);
+        if (!shown) ending.leftOff.push_back(part);
     }
-    WinPanelImage->sprite = PictureOf(stars);
-    EndPanel::PrepareToShow({stars == maxLevelStars ? perfectWinPose : winPose}, leftOff);
+    EndPanel::PrepareToShow(std::move(ending));
 }
 
 const Sprite& UI_WinPanel::PictureOf(int stars) const {

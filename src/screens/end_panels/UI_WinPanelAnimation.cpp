@@ -46,19 +46,17 @@ void UI_WinPanelAnimation::SetValuesAndAnimate(int stars) {
                &UI_WinPanelAnimation::PoppingTween);
 }
 
-void UI_WinPanelAnimation::PrepareToShow() {
-    EndPanelAnimation::PrepareToShow();
-    constexpr float entrySize = 2;
-    for (const Handle<CanvasGroup>& star : Stars | std::views::take(starsCount)) {
-        Canvas::PrepareToShowScaled(star->Owner(), 1, entrySize);
-        // The burst that each star gives as it lands.
-        Canvas::PrepareToShow(starExplosionParticles.Create({&star->Owner()}));
+void UI_WinPanelAnimation::PrepareToShow(Rehearsed ending) {
+    EndPanelAnimation::PrepareToShow(ending);
+    for (const Handle<CanvasGroup>& star : Stars) {
+        // The burst that each star that comes gives as it lands.
+        if (!ending.LeavesOff(star->Owner()))
+            Canvas::PrepareToShow(starExplosionParticles.Create({&star->Owner()}));
     }
 }
 
-std::vector<Object*> UI_WinPanelAnimation::PartsLeftOffBy(int stars) {
-    starsCount = stars;
-    std::vector<Object*> leftOff;
+std::vector<const Object*> UI_WinPanelAnimation::PartsLeftOffBy(int stars) const {
+    std::vector<const Object*> leftOff;
     for (int count = 1; count <= static_cast<int>(StripesWheels.size()); ++count) {
         if (count != stars) leftOff.push_back(&StripesWheels.at(count - 1)->Owner());
     }

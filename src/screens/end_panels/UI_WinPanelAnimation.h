@@ -15,10 +15,10 @@ public:
     /// `stars` is 1, 2 or 3.
     void SetValuesAndAnimate(int stars);
 
-    /// The stars too, which shrink in from double size.
-    void PrepareToShow() override;
-    /// What a win with that many stars does not show. PrepareToShow then prepares the stars it brings alone.
-    std::vector<Object*> PartsLeftOffBy(int stars);
+    /// The burst of each star that the win brings too.
+    void PrepareToShow(Rehearsed ending) override;
+    /// What a win with that many stars does not show.
+    std::vector<const Object*> PartsLeftOffBy(int stars) const;
 
 private:
     void SlidingTween(float progress) override;

@@ -17,10 +17,8 @@ void TutorialController::OnOkButtonPressed() {
 }
 
 void HostagesTutorialController::OnStart() {
-    // It grows from nothing, which shows nothing to prepare.
-    UpdatePanel(1);
+    // It grows from nothing, which shows nothing worth preparing: its template has it prepared at its size.
     Canvas::PrepareToShow(Owner());
-    UpdatePanel(0);
     StartTween({.time = 0.3f, .delay = 0.5f, .ease = Ease::OutBack},
                &HostagesTutorialController::UpdatePanel);
 }

@@ -37,10 +37,8 @@ void UI_LevelSection::setSectionVisuals(GameMode) {
 }
 
 void UI_LevelSection::PreparePictureOf(int otherWorldId) {
-    const Sprite own = sectionImage->sprite;
-    sectionImage->sprite = WorldsVisuals->OfWorld(otherWorldId).SectionSprite;
-    Canvas::PrepareToShow(sectionImage->Owner());
-    sectionImage->sprite = own;
+    const Sprite& other = WorldsVisuals->OfWorld(otherWorldId).SectionSprite;
+    Canvas::PrepareToShow(sectionImage->Owner(), {.pictures = {{&*sectionImage, other}}});
 }
 
 void UI_LevelSection::PopulateSection() {

@@ -126,6 +126,30 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
     EXPECT_NE(ring.TextureFor({300, 300}), prepared);
 }
 
+/// Far over the budget of a small screen, in sizes of `other` not made before.
+void Crowd(const Sprite& other, float first) {
+    for (float side = first; side < 1500; side *= 1.5f) other.TextureFor({side, side});
+}
+
+TEST_F(PreparedPicturesTest, WhatAScreenCanNoLongerShowGoesFirstOnceBeyondTheBudget) {
+    Screen::Resize({100, 100});
+    constexpr std::string_view ring =
+        R"({"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Ring", "size": 900})";
+    Object& gone = Show(ring);
+    Show(R"({"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Twin", "size": 900})");
+    TakeScreenshot();
+    Canvas::LetGoOf(gone);
+    gone.Destroy();
+    Wait(0.1);
+    TakeScreenshot();
+    Crowd(Sprite::Load("Pictures/Test/Other"), 200);
+
+    const std::size_t before = MadeNow();
+    Show(ring);
+    TakeScreenshot();
+    EXPECT_EQ(MadeNow(), before + 1) << "only the picture let go of is made again";
+}
+
 TEST_F(PreparedPicturesTest, NotedPicturesAndTextsWaitToBePreparedAndThoseNotShownGoWhenForgotten) {
     const Sprite shown = Sprite::Load("Pictures/Test/Shown");
     const Sprite spare = Sprite::Load("Pictures/Test/Spare");
@@ -330,6 +354,55 @@ TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItSh
         {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Unseen", "size": 300}]})");
     TakeScreenshot();
     EXPECT_EQ(MadeNow(), before + 1);
+}
+
+/// Every object's place, scale and switch, its picture and what its figure plays, one line an object.
+void NoteAsItIs(const Object& object, std::vector<std::string>& lines) {
+    std::string line =
+        fmt::format("{} in {} scaled {}x{} {}", object.Name(), static_cast<const void*>(object.Parent()),
+                    object.LocalScale().x, object.LocalScale().y, object.IsActive());
+    if (const auto* image = object.Get<Image>()) line += " shows " + image->sprite.Path();
+    if (const auto* figure = object.Get<SkeletonAnimation>()) line += " plays " + figure->AnimationName();
+    lines.push_back(std::move(line));
+    for (const Object* child : object.Children()) NoteAsItIs(*child, lines);
+}
+
+std::vector<std::string> SceneAsItIs() {
+    std::vector<std::string> lines;
+    for (const Object* root : Scene::Roots()) NoteAsItIs(*root, lines);
+    return lines;
+}
+
+TEST_F(PreparedPicturesTest, ARehearsalLeavesTheSceneAsItWasAndPreparesWhatItIsToldInstead) {
+    // At the start of its entry, which takes it from half its size to twice it; a tile about to show
+    // another state; a part that this time does not come; a figure that will strike another pose.
+    Spawn(R"({"components": {"Camera": {"orthographicSize": 2}}})");
+    Spawn(
+        R"({"use": "Prefabs/Player/Figure", "at": [0, -1], "components": {"SkeletonAnimation": {"animationName": "gameroom_idle"}}})");
+    TakeScreenshot();
+    Object& shown = Show(R"(
+        {"use": "Prefabs/UI/Kit/Box", "name": "Growing", "scale": 0, "at": [0, 500],
+         "components": {"EntryScales": {"smallest": 0.5, "largest": 2}}, "children": [
+          {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Grown", "size": 100}]},
+        {"use": "Prefabs/UI/Kit/Picture", "name": "Tile", "sprite": "Pictures/Test/Ring", "size": 200},
+        {"use": "Prefabs/UI/Kit/Box", "name": "Left", "at": [0, -500], "children": [
+          {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Off", "size": 140}]})");
+    const Sprite other = Sprite::Load("Pictures/Test/Other");
+    const std::vector<std::string> before = SceneAsItIs();
+
+    Canvas::PrepareToShow(shown, {.leftOff = {&Named("Left")},
+                                  .animations = {"win_3_stars", "no_such_pose"},
+                                  .pictures = {{&On<Image>("Tile"), other}}});
+    EXPECT_EQ(SceneAsItIs(), before);
+
+    WaitForTheWorkers();
+    const std::size_t made = MadeNow();
+    On<Image>("Tile").sprite = other;
+    for (const float scale : {0.5f, 1.0f, 1.5f, 2.0f}) {
+        Named("Growing").SetLocalScale(Vec2(scale));
+        TakeScreenshot();
+    }
+    EXPECT_EQ(MadeNow(), made + 1) << "only the part left off is made in a frame";
 }
 
 TEST_F(PreparedPicturesTest, AWorldObjectHasWhatItMayShowLaterPreparedAtTheSizesTheCameraShowsThem) {
