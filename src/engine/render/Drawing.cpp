@@ -114,8 +114,7 @@ public:
     void SendTo(GraphicsDevice& device) {
         device.Begin({}, background);
         for (const Batch& batch : batches) {
-            device.DrawTriangles(std::span(vertices).subspan(batch.first, batch.count), batch.texture,
-                                 batch.clip);
+            device.Send(std::span(vertices).subspan(batch.first, batch.count), batch.texture, batch.clip);
         }
         // Let go of the textures, which may be the last hold on them.
         batches.clear();

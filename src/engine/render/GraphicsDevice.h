@@ -56,11 +56,24 @@ public:
     /// Three vertices a triangle, laid over what is there. Without a texture they are plain.
     virtual void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) = 0;
 
+    /// Draws the triangles and counts the pixels that they fill. Painters send everything this way.
+    void Send(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip);
+
+    /// The pixels filled by all the triangles sent so far, inside their clips, on the screen and in textures:
+    /// the work of the device, which grows with each pixel that it blends.
+    double PixelsSent() const { return pixelsSent; }
+
     /// True for one that shows nothing but learns what would be drawn; see Painter::Rehearses.
     virtual bool OnlyRehearses() const { return false; }
 
     /// Whether every pixel of the texture hides what lies below it; false where the device cannot tell.
     virtual bool IsOpaque(const Texture&) { return false; }
+
+    /// The pixels that the triangles cover inside the clip.
+    static double PixelsCovered(std::span<const Vertex> vertices, PixelBox clip);
+
+private:
+    double pixelsSent = 0;
 };
 
 }  // namespace gridlash

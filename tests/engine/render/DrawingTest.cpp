@@ -181,6 +181,40 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotSent) {
     }
 }
 
+TEST_F(DrawingTest, TheDeviceCountsThePixelsThatItFillsOnTheScreenAndInTextures) {
+    auto& square = Spawn(R"({"use": "Square", "size": 4})").Require<SpriteRenderer>();
+    struct Case {
+        const char* square;
+        Vec2 at;
+        float degrees;
+        double pixels;
+    };
+    // The screen is 100 pixels wide, 10 to a unit.
+    const std::vector<Case> cases{{"inside", {0, 0}, 0, 1600},
+                                  {"half off the screen", {5, 0}, 0, 800},
+                                  {"in a corner, turned", {5, 5}, 45, 400},
+                                  {"off the screen", {30, 0}, 0, 0}};
+    for (const Case& test : cases) {
+        square.Owner().SetPosition(test.at);
+        square.Owner().SetRotation(test.degrees);
+        MemoryDevice device;
+        DrawFrame(device);
+        // A turned square gets a fringe of a pixel along its slanted sides.
+        EXPECT_NEAR(device.PixelsSent(), test.pixels, test.degrees == 0 ? 0.01 : 4 * 40 * 1.5) << test.square;
+    }
+
+    Spawn(R"({"components": {"Camera": {
+        "orthographicSize": 1, "cullingMask": ["CharacterView"], "backgroundColor": "#00000000",
+        "targetTexture": {"name": "Portrait", "size": [32, 32]}}},
+        "children": [{"use": "Square", "layer": "CharacterView", "size": 4}]})");
+    square.sprite = Sprite(FromJson<RenderTexture>("Portrait"));
+    square.Owner().SetPosition({0, 0});
+    square.Owner().SetRotation(0);
+    MemoryDevice device;
+    DrawFrame(device);
+    EXPECT_NEAR(device.PixelsSent(), 1600 + 32 * 32, 0.01) << "the portrait fills all its texture";
+}
+
 TEST_F(DrawingTest, ParticlesFlyLikeThrownThingsAndStayBehindTheirEmitter) {
     ParticleSystem& system = SpawnParticles(R"("bursts": [{"count": 1}], "arc": 0, "startSpeed": 4,
         "startLifetime": 2, "gravityModifier": 0.5, "startSize": 0.4)");
