@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -20,6 +21,8 @@ struct PixelBox {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    bool operator==(const PixelBox&) const = default;
 };
 
 /// What a texture holds.
@@ -42,13 +45,25 @@ struct TextureData {
 
     /// Set by every change, cleared by the device that has taken the change over.
     bool changed = true;
+
+    /// New with every change, and never given to another texture: what is drawn from it may be kept while
+    /// this stays the same.
+    std::uint64_t stamp = 0;
+
+    /// Marks a change: what `changed` and `stamp` tell.
+    void Change();
+
     std::unique_ptr<Upload> upload;
 };
 
 /// Where triangles become pixels: the graphics card behind a window, or plain memory.
 class GraphicsDevice {
 public:
+    GraphicsDevice();
     virtual ~GraphicsDevice() = default;
+
+    /// Tells this device from every other of the process, those made later at the same address too.
+    std::uint64_t Id() const { return id; }
 
     /// Clears `target`, or the screen when that is empty, and sends the triangles that follow there.
     virtual void Begin(const Texture& target, Pixel background) = 0;
@@ -63,6 +78,10 @@ public:
     /// the work of the device, which grows with each pixel that it blends.
     double PixelsSent() const { return pixelsSent; }
 
+    /// True for one that is sent each picture, shape or line of text as a batch of its own, to tell what
+    /// changed from one frame to the next, and joins them again itself.
+    virtual bool TakesDrawingsApart() const { return false; }
+
     /// True for one that shows nothing but learns what would be drawn; see Painter::Rehearses.
     virtual bool OnlyRehearses() const { return false; }
 
@@ -73,6 +92,7 @@ public:
     static double PixelsCovered(std::span<const Vertex> vertices, PixelBox clip);
 
 private:
+    std::uint64_t id;
     double pixelsSent = 0;
 };
 

@@ -194,7 +194,7 @@ Vertex Painter::MakeVertex(Vec2 position, Vec2 uv, Color color) const {
 }
 
 void Painter::Use(const Texture& texture) {
-    if (texture == batchTexture && state.clip == batchClip) return;
+    if (texture == batchTexture && state.clip == batchClip && !device.TakesDrawingsApart()) return;
     Flush();
     batchTexture = texture;
     batchClip = state.clip;

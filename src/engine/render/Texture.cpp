@@ -38,7 +38,7 @@ void Texture::SetPixels(Bitmap pixels) {
     if (!data) data = std::make_shared<TextureData>();
     data->pixels = pixels.pixels.empty() ? Bitmap(1, 1) : std::move(pixels);
     data->touchesEdge = TouchesEdge(data->pixels);
-    data->changed = true;
+    data->Change();
 }
 
 const Bitmap& Texture::Pixels() const {
@@ -49,7 +49,7 @@ const Bitmap& Texture::Pixels() const {
 void Texture::SetSmooth(bool smooth) {
     if (!data) return;
     data->smooth = smooth;
-    data->changed = true;
+    data->Change();
 }
 
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
