@@ -51,8 +51,6 @@ struct SdlUpload : TextureData::Upload {
     int width;
     int height;
     SDL_Texture* texture = nullptr;
-    /// Every pixel fully covers what lies below it.
-    bool opaque = false;
 };
 
 /// Hands the triangles to the graphics driver.
@@ -76,7 +74,7 @@ public:
 
         // What covers all below it needs no blending, which spares the driver reading every pixel back.
         const bool covers =
-            (!texture || static_cast<SdlUpload&>(*texture.Data()->upload).opaque) &&
+            (!texture || texture.Data()->opaque) &&
             std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
         const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : PremultipliedBlend();
         if (native) {
@@ -91,11 +89,6 @@ public:
         SDL_RenderGeometryRaw(renderer.get(), native, &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
                               static_cast<int>(vertices.size()), nullptr, 0, 0);
-    }
-
-    bool IsOpaque(const Texture& texture) override {
-        Uploaded(texture);
-        return static_cast<SdlUpload&>(*texture.Data()->upload).opaque;
     }
 
     void Present() override { SDL_RenderPresent(renderer.get()); }
@@ -122,8 +115,6 @@ private:
         auto& upload = static_cast<SdlUpload&>(*data.upload);
         if (std::exchange(data.changed, false)) {
             upload.Update(data.pixels);
-            upload.opaque = !data.isTarget && std::ranges::all_of(data.pixels.pixels,
-                                                                  [](Pixel pixel) { return pixel.a == 255; });
             if (data.onlyForDrawing) data.pixels.pixels = std::vector<Pixel>();
             SDL_SetTextureBlendMode(upload.texture, PremultipliedBlend());
             SDL_SetTextureScaleMode(upload.texture, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -143,8 +134,6 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override {
         memory.DrawTriangles(vertices, texture, clip);
     }
-
-    bool IsOpaque(const Texture& texture) override { return memory.IsOpaque(texture); }
 
     void Present() override {
         const Bitmap& pixels = memory.ScreenPixels();

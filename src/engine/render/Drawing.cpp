@@ -98,7 +98,7 @@ void DrawFrameThrough(ScreenRecording& screen, GraphicsDevice& device) {
         list.DrawOverlays(painter);
     }
 
-    screen.LeaveOutWhatIsHidden(device);
+    screen.LeaveOutWhatIsHidden();
     for (const Camera* camera : cameras) {
         if (!camera->targetTexture || !screen.Shows(camera->targetTexture)) continue;
         Painter painter(device, camera->targetTexture, camera->backgroundColor);

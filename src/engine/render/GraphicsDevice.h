@@ -43,6 +43,9 @@ struct TextureData {
     /// Whether the picture runs into the edge of the texture, where it needs smoothing when turned.
     bool touchesEdge = true;
 
+    /// Every pixel hides what lies below it. Never so for a texture that a camera draws into.
+    bool opaque = false;
+
     /// Set by every change, cleared by the device that has taken the change over.
     bool changed = true;
 
@@ -84,9 +87,6 @@ public:
 
     /// True for one that shows nothing but learns what would be drawn; see Painter::Rehearses.
     virtual bool OnlyRehearses() const { return false; }
-
-    /// Whether every pixel of the texture hides what lies below it; false where the device cannot tell.
-    virtual bool IsOpaque(const Texture&) { return false; }
 
     /// The pixels that the triangles cover inside the clip.
     static double PixelsCovered(std::span<const Vertex> vertices, PixelBox clip);

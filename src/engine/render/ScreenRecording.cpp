@@ -136,7 +136,7 @@ void ScreenRecording::DrawTriangles(std::span<const Vertex> drawn, const Texture
     vertices.insert(vertices.end(), drawn.begin(), drawn.end());
 }
 
-void ScreenRecording::LeaveOutWhatIsHidden(GraphicsDevice& device) {
+void ScreenRecording::LeaveOutWhatIsHidden() {
     const glm::ivec2 size = ScreenPixels();
     const PixelBox screen{0, 0, size.x, size.y};
     const double screenArea = AreaOf(screen);
@@ -145,7 +145,6 @@ void ScreenRecording::LeaveOutWhatIsHidden(GraphicsDevice& device) {
     // From the front to the back, the opaque cells that lie over everything before them.
     for (std::size_t index = batches.size(); index-- > 0 && cover.size() < mostCoverCells;) {
         Batch& batch = batches[index];
-        if (batch.texture && !device.IsOpaque(batch.texture)) continue;
         const auto drawn = VerticesOf(batch);
         if (drawn.size() % verticesPerCell != 0) continue;
         for (std::size_t first = drawn.size(); first >= verticesPerCell; first -= verticesPerCell) {
@@ -157,6 +156,7 @@ void ScreenRecording::LeaveOutWhatIsHidden(GraphicsDevice& device) {
                 continue;
             const PixelBox filled = PixelsInside(rectangle->min, rectangle->max, batch.clip);
             if (IsEmpty(filled)) continue;
+            if (batch.texture && !batch.texture.Data()->opaque) break;
             cover.push_back(filled);
             coverArea += AreaOf(filled);
             if (coverArea < screenArea || !Covers(cover, screen)) continue;
@@ -189,6 +189,10 @@ void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
     std::ranges::sort(keys);
 
     std::vector<Run> chosen = ChooseStillRuns();
+    // A new picture costs a texture the size of the screen, made and uploaded in the frame: one a frame, so
+    // that a panel whose layers all come to rest at once does not stall.
+    bool drawing = false;
+    std::erase_if(chosen, [&drawing](const Run& run) { return !run.kept && std::exchange(drawing, true); });
     // All is drawn before any batch is replaced, which would move the runs.
     std::vector<RenderTexture> spare;
     for (std::size_t index = 0; index < still.size(); ++index) {

@@ -19,7 +19,7 @@ public:
 
     /// Drops what lies under rectangles that together cover the whole screen in opaque colours, such as the
     /// backdrop of a screen laid over another. The pixels stay the same; the device fills fewer.
-    void LeaveOutWhatIsHidden(GraphicsDevice& device);
+    void LeaveOutWhatIsHidden();
 
     bool Shows(const Texture& texture) const;
 

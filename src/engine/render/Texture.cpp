@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/render/GraphicsDevice.h"
 
 namespace gridlash {
@@ -38,6 +40,9 @@ void Texture::SetPixels(Bitmap pixels) {
     if (!data) data = std::make_shared<TextureData>();
     data->pixels = pixels.pixels.empty() ? Bitmap(1, 1) : std::move(pixels);
     data->touchesEdge = TouchesEdge(data->pixels);
+    // Most pictures tell at their first pixel.
+    data->opaque = !data->isTarget &&
+                   std::ranges::all_of(data->pixels.pixels, [](Pixel pixel) { return pixel.a == 255; });
     data->Change();
 }
 
