@@ -60,7 +60,7 @@ public:
 
     void Begin(const Texture& target, Pixel background) override {
         if (!target) return BeginScreen(background);
-        SDL_SetRenderTarget(renderer.get(), Uploaded(target));
+        SDL_SetRenderTarget(renderer.get(), Uploaded(target, Content::Cleared));
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SetDrawColor(renderer.get(), background);
         SDL_RenderClear(renderer.get());
@@ -105,7 +105,11 @@ private:
         SDL_RenderFillRect(renderer.get(), nullptr);
     }
 
-    SDL_Texture* Uploaded(const Texture& texture) {
+    /// What the device is about to do with a texture's pixels.
+    enum class Content { Shown, Cleared };
+
+    /// Pixels about to be cleared are not copied: a picture of the screen is megabytes of them.
+    SDL_Texture* Uploaded(const Texture& texture, Content content = Content::Shown) {
         TextureData& data = *texture.Data();
         if (!data.upload || !static_cast<SdlUpload&>(*data.upload).Suits(data.pixels)) {
             const auto access = data.isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
@@ -114,7 +118,7 @@ private:
         }
         auto& upload = static_cast<SdlUpload&>(*data.upload);
         if (std::exchange(data.changed, false)) {
-            upload.Update(data.pixels);
+            if (content == Content::Shown) upload.Update(data.pixels);
             if (data.onlyForDrawing) data.pixels.pixels = std::vector<Pixel>();
             SDL_SetTextureBlendMode(upload.texture, PremultipliedBlend());
             SDL_SetTextureScaleMode(upload.texture, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
