@@ -25,6 +25,8 @@ public:
     void SleepUntilDue() const;
     bool RunDueFrame();
 
+    const Window& GetWindow() const { return window; }
+
 private:
     std::unique_ptr<AudioOutput> audio;
     App app;

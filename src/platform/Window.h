@@ -35,6 +35,9 @@ public:
 
     void Draw();
 
+    /// The pixels that all frames drawn so far have filled (GraphicsDevice::PixelsSent).
+    double PixelsSent() const { return device->PixelsSent(); }
+
     /// Asks for another size, and returns once the window has it or the display has said no.
     void Resize(Vec2 pixels);
 

@@ -51,8 +51,6 @@ struct SdlUpload : TextureData::Upload {
     int width;
     int height;
     SDL_Texture* texture = nullptr;
-    /// Every pixel fully covers what lies below it.
-    bool opaque = false;
 };
 
 /// Hands the triangles to the graphics driver.
@@ -62,7 +60,7 @@ public:
 
     void Begin(const Texture& target, Pixel background) override {
         if (!target) return BeginScreen(background);
-        SDL_SetRenderTarget(renderer.get(), Uploaded(target));
+        SDL_SetRenderTarget(renderer.get(), Uploaded(target, Content::Cleared));
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SetDrawColor(renderer.get(), background);
         SDL_RenderClear(renderer.get());
@@ -76,7 +74,7 @@ public:
 
         // What covers all below it needs no blending, which spares the driver reading every pixel back.
         const bool covers =
-            (!texture || static_cast<SdlUpload&>(*texture.Data()->upload).opaque) &&
+            (!texture || texture.Data()->opaque) &&
             std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
         const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : PremultipliedBlend();
         if (native) {
@@ -93,11 +91,6 @@ public:
                               static_cast<int>(vertices.size()), nullptr, 0, 0);
     }
 
-    bool IsOpaque(const Texture& texture) override {
-        Uploaded(texture);
-        return static_cast<SdlUpload&>(*texture.Data()->upload).opaque;
-    }
-
     void Present() override { SDL_RenderPresent(renderer.get()); }
 
 private:
@@ -112,7 +105,11 @@ private:
         SDL_RenderFillRect(renderer.get(), nullptr);
     }
 
-    SDL_Texture* Uploaded(const Texture& texture) {
+    /// What the device is about to do with a texture's pixels.
+    enum class Content { Shown, Cleared };
+
+    /// Pixels about to be cleared are not copied: a picture of the screen is megabytes of them.
+    SDL_Texture* Uploaded(const Texture& texture, Content content = Content::Shown) {
         TextureData& data = *texture.Data();
         if (!data.upload || !static_cast<SdlUpload&>(*data.upload).Suits(data.pixels)) {
             const auto access = data.isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
@@ -121,9 +118,7 @@ private:
         }
         auto& upload = static_cast<SdlUpload&>(*data.upload);
         if (std::exchange(data.changed, false)) {
-            upload.Update(data.pixels);
-            upload.opaque = !data.isTarget && std::ranges::all_of(data.pixels.pixels,
-                                                                  [](Pixel pixel) { return pixel.a == 255; });
+            if (content == Content::Shown) upload.Update(data.pixels);
             if (data.onlyForDrawing) data.pixels.pixels = std::vector<Pixel>();
             SDL_SetTextureBlendMode(upload.texture, PremultipliedBlend());
             SDL_SetTextureScaleMode(upload.texture, data.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -143,8 +138,6 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override {
         memory.DrawTriangles(vertices, texture, clip);
     }
-
-    bool IsOpaque(const Texture& texture) override { return memory.IsOpaque(texture); }
 
     void Present() override {
         const Bitmap& pixels = memory.ScreenPixels();

@@ -26,8 +26,9 @@ constexpr int framesOfAiming = 10;
 
 /// The game as `gridlash` runs it, in a window on the real clock, with a finger that follows a plan. Each
 /// frame's work, from its first look at the events to its sleep, goes to standard output with the name of
-/// the screen that it showed, and then the game thread's processor time in it: "menu 4.210 2.905". The
-/// processor time tells a frame that waited for a busy machine from one that had more to do.
+/// the screen that it showed, then the game thread's processor time in it, then the pixels that it sent to
+/// the window's device in screens: "menu 4.210 2.905 2.817". The processor time tells a frame that waited
+/// for a busy machine from one that had more to do.
 class PacedPlay {
 public:
     explicit PacedPlay(const Options& options) : game(options) {
@@ -35,21 +36,24 @@ public:
     }
 
     /// Names the screen of the frames that follow; empty leaves them out.
-    void Show(std::string name) { screen = std::move(name); }
+    void Show(std::string name) { screenName = std::move(name); }
 
     void Frame() {
         game.SleepUntilDue();
         const auto start = Clock::now();
         const double startOnThread = ThreadMilliseconds();
+        const double pixelsBefore = game.GetWindow().PixelsSent();
         const bool going = game.RunDueFrame();
         const double milliseconds = MillisecondsSince(start);
         const double onThread = ThreadMilliseconds() - startOnThread;
+        const Vec2 screen = Screen::Size();
+        const double screens = (game.GetWindow().PixelsSent() - pixelsBefore) / (screen.x * screen.y);
         if (!going) throw ScriptError("the game ended");
         // A scene is switched behind a still overlay: that frame and the first of the new scene are left out.
         const bool switching = switchedScene || justSwitched;
         justSwitched = std::exchange(switchedScene, false);
-        if (!switching && !screen.empty())
-            std::printf("%s %.3f %.3f\n", screen.c_str(), milliseconds, onThread);
+        if (!switching && !screenName.empty())
+            std::printf("%s %.3f %.3f %.3f\n", screenName.c_str(), milliseconds, onThread, screens);
     }
 
     void Wait(double seconds) {
@@ -132,7 +136,7 @@ public:
 
 private:
     DesktopGame game;
-    std::string screen;
+    std::string screenName;
     bool switchedScene = false;
     bool justSwitched = false;
 };
@@ -254,7 +258,13 @@ void VisitTheScreens(PacedPlay& play, bool freshProfile) {
     play.Wait(watched);
 }
 
-using Frames = std::map<std::string, std::vector<double>>;
+/// The work of each frame of a screen in milliseconds, and the pixels that it sent in screens.
+struct ScreenFrames {
+    std::vector<double> milliseconds;
+    std::vector<double> fill;
+};
+
+using Frames = std::map<std::string, ScreenFrames>;
 
 /// Runs the probe process at one size and gathers its frames by screen. Its standard error is ours.
 std::optional<Frames> FramesAt(Vec2 size) {
@@ -266,8 +276,11 @@ std::optional<Frames> FramesAt(Vec2 size) {
     char screen[64];
     double milliseconds = 0;
     double onThread = 0;
-    while (std::fscanf(output, "%63s %lf %lf", screen, &milliseconds, &onThread) == 3)
-        frames[screen].push_back(milliseconds);
+    double fill = 0;
+    while (std::fscanf(output, "%63s %lf %lf %lf", screen, &milliseconds, &onThread, &fill) == 4) {
+        frames[screen].milliseconds.push_back(milliseconds);
+        frames[screen].fill.push_back(fill);
+    }
     if (pclose(output) != 0) return std::nullopt;
     return frames;
 }
@@ -280,10 +293,12 @@ void FramesInAWindow(benchmark::State& state) {
             const std::optional<Frames> frames = FramesAt(size);
             if (!frames) return state.SkipWithError(("the game failed in the window at " + name).c_str());
             std::vector<double> all;
-            for (const auto& [screen, times] : *frames) {
+            for (const auto& [screen, seen] : *frames) {
+                const std::vector<double>& times = seen.milliseconds;
                 state.counters[fmt::format("{}_median_ms_{}", screen, name)] = Percentile(times, 50);
                 state.counters[fmt::format("{}_p99_ms_{}", screen, name)] = Percentile(times, 99);
                 state.counters[fmt::format("{}_worst_ms_{}", screen, name)] = Percentile(times, 100);
+                state.counters[fmt::format("{}_fill_{}", screen, name)] = Percentile(seen.fill, 50);
                 all.insert(all.end(), times.begin(), times.end());
             }
             state.counters["median_ms_" + name] = Percentile(all, 50);

@@ -60,6 +60,11 @@ FramesInAWindow        the game as gridlash runs it: its own loop in a real wind
                   3 s, putting it on
     purchase      a cap bought with coins, 3 s after, and the screen's closing
     achievements, cabinets   the trophies screen on either tab, 3 s each
+  SCREEN_fill_WxH   the median over the screen's frames of the pixels that a frame sent to the window's
+                    graphics device, counted in screens: every triangle's pixels inside its clip, on the
+                    screen and in the textures that cameras draw into, as the device itself counts them
+                    (GraphicsDevice::PixelsSent), so the game's own window counts alike. A screen's clear
+                    is not counted. It is the work of a software driver, and it hardly varies from run to run
   median_ms_WxH, p99_ms_WxH         all the frames of all the screens at that size
   How it was checked: tools/bench/check-window plays build/gridlash with the frame probe of tools/probe
   (preloaded; it logs each frame from its first event poll to its sleep, with the game thread's processor

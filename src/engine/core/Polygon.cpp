@@ -48,6 +48,26 @@ std::vector<Triangle> Triangulate(std::span<const Vec2> outline) {
     return triangles;
 }
 
+std::vector<Vec2> Cropped(std::vector<Vec2> polygon, const Rect& rect) {
+    const auto keep = [&](int axis, float limit, float side) {
+        std::vector<Vec2> kept;
+        for (std::size_t index = 0; index < polygon.size(); ++index) {
+            const Vec2 from = polygon[index];
+            const Vec2 to = polygon[(index + 1) % polygon.size()];
+            const float fromDepth = (from[axis] - limit) * side;
+            const float toDepth = (to[axis] - limit) * side;
+            if (fromDepth >= 0) kept.push_back(from);
+            if (fromDepth * toDepth < 0) kept.push_back(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
+        }
+        polygon = std::move(kept);
+    };
+    for (const int axis : {0, 1}) {
+        keep(axis, rect.min[axis], 1);
+        keep(axis, rect.max[axis], -1);
+    }
+    return polygon;
+}
+
 Rect BoundsOf(std::span<const Vec2> points) {
     if (points.empty()) return {};
     Rect bounds{points.front(), points.front()};

@@ -17,6 +17,9 @@ float SignedArea(std::span<const Vec2> outline);
 /// Of one that crosses itself only a part is covered.
 std::vector<Triangle> Triangulate(std::span<const Vec2> outline);
 
+/// The part of a convex polygon that lies inside `rect`.
+std::vector<Vec2> Cropped(std::vector<Vec2> polygon, const Rect& rect);
+
 /// The upright box around the points.
 Rect BoundsOf(std::span<const Vec2> points);
 Rect BoundsOf(const Rect& rect, const Affine& transform);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -21,6 +22,8 @@ struct PixelBox {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    bool operator==(const PixelBox&) const = default;
 };
 
 /// What a texture holds.
@@ -41,15 +44,30 @@ struct TextureData {
     /// Whether the picture runs into the edge of the texture, where it needs smoothing when turned.
     bool touchesEdge = true;
 
+    /// Every pixel hides what lies below it. Never so for a texture that a camera draws into.
+    bool opaque = false;
+
     /// Set by every change, cleared by the device that has taken the change over.
     bool changed = true;
+
+    /// New with every change, and never given to another texture: what is drawn from it may be kept while
+    /// this stays the same.
+    std::uint64_t stamp = 0;
+
+    /// Marks a change: what `changed` and `stamp` tell.
+    void Change();
+
     std::unique_ptr<Upload> upload;
 };
 
 /// Where triangles become pixels: the graphics card behind a window, or plain memory.
 class GraphicsDevice {
 public:
+    GraphicsDevice();
     virtual ~GraphicsDevice() = default;
+
+    /// Tells this device from every other of the process, those made later at the same address too.
+    std::uint64_t Id() const { return id; }
 
     /// Clears `target`, or the screen when that is empty, and sends the triangles that follow there.
     virtual void Begin(const Texture& target, Pixel background) = 0;
@@ -57,14 +75,29 @@ public:
     /// Three vertices a triangle, laid over what is there. Without a texture they are plain.
     virtual void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) = 0;
 
+    /// Draws the triangles and counts the pixels that they fill. Painters send everything this way.
+    void Send(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip);
+
+    /// The pixels filled by all the triangles sent so far, inside their clips, on the screen and in textures:
+    /// the work of the device, which grows with each pixel that it blends.
+    double PixelsSent() const { return pixelsSent; }
+
+    /// True for one that is sent each picture, shape or line of text as a batch of its own, to tell what
+    /// changed from one frame to the next, and joins them again itself.
+    virtual bool TakesDrawingsApart() const { return false; }
+
     /// True for one that shows nothing but learns what would be drawn; see Painter::Rehearses.
     virtual bool OnlyRehearses() const { return false; }
 
     /// On one that rehearses: the tasks that make what a painter would draw.
     virtual void Await(const TaskGroup&) {}
 
-    /// Whether every pixel of the texture hides what lies below it; false where the device cannot tell.
-    virtual bool IsOpaque(const Texture&) { return false; }
+    /// The pixels that the triangles cover inside the clip.
+    static double PixelsCovered(std::span<const Vertex> vertices, PixelBox clip);
+
+private:
+    std::uint64_t id;
+    double pixelsSent = 0;
 };
 
 }  // namespace gridlash

@@ -109,12 +109,6 @@ void MemoryDevice::Begin(const Texture& newTarget, Pixel background) {
     }
 }
 
-bool MemoryDevice::IsOpaque(const Texture& texture) {
-    const TextureData& data = *texture.Data();
-    return !data.isTarget &&
-           std::ranges::all_of(data.pixels.pixels, [](Pixel pixel) { return pixel.a == 255; });
-}
-
 void MemoryDevice::DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) {
     Bitmap& canvas = target ? target.Data()->pixels : screen;
     for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {

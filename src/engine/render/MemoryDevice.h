@@ -10,7 +10,6 @@ class MemoryDevice : public GraphicsDevice {
 public:
     void Begin(const Texture& target, Pixel background) override;
     void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override;
-    bool IsOpaque(const Texture& texture) override;
 
     const Bitmap& ScreenPixels() const { return screen; }
 

@@ -26,27 +26,6 @@ Rect FilledPart(Rect rect, const Fill& fill) {
     return rect;
 }
 
-/// The part of a convex polygon that lies inside `rect`.
-std::vector<Vec2> Cropped(std::vector<Vec2> polygon, const Rect& rect) {
-    const auto keep = [&](int axis, float limit, float side) {
-        std::vector<Vec2> kept;
-        for (std::size_t index = 0; index < polygon.size(); ++index) {
-            const Vec2 from = polygon[index];
-            const Vec2 to = polygon[(index + 1) % polygon.size()];
-            const float fromDepth = (from[axis] - limit) * side;
-            const float toDepth = (to[axis] - limit) * side;
-            if (fromDepth >= 0) kept.push_back(from);
-            if (fromDepth * toDepth < 0) kept.push_back(Lerp(from, to, fromDepth / (fromDepth - toDepth)));
-        }
-        polygon = std::move(kept);
-    };
-    for (const int axis : {0, 1}) {
-        keep(axis, rect.min[axis], 1);
-        keep(axis, rect.max[axis], -1);
-    }
-    return polygon;
-}
-
 }  // namespace
 
 Painter::Painter(GraphicsDevice& device, const Texture& target, Color background)
@@ -224,7 +203,7 @@ Vertex Painter::MakeVertex(Vec2 position, Vec2 uv, Color color) const {
 }
 
 void Painter::Use(const Texture& texture) {
-    if (texture == batchTexture && state.clip == batchClip) return;
+    if (texture == batchTexture && state.clip == batchClip && !device.TakesDrawingsApart()) return;
     Flush();
     batchTexture = texture;
     batchClip = state.clip;
@@ -271,7 +250,7 @@ void Painter::Flush() {
     if (batch.empty()) return;
     const glm::ivec2 topLeft(batchClip.min.x, targetSize.y - batchClip.max.y);
     const glm::ivec2 bottomRight(batchClip.max.x, targetSize.y - batchClip.min.y);
-    device.DrawTriangles(batch, batchTexture, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+    device.Send(batch, batchTexture, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
     batch.clear();
 }
 

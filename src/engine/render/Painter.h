@@ -55,7 +55,8 @@ struct Rehearsed;
 struct RibbonSection;
 struct SpriteGrid;
 
-/// Draws on the screen or into a texture, gathering what shares a texture into one batch.
+/// Draws on the screen or into a texture, gathering what shares a texture into one batch, unless the device
+/// takes drawings apart.
 /// It starts out in pixels from the bottom left corner of its target.
 class Painter {
     struct State {

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/render/GraphicsDevice.h"
 
 namespace gridlash {
@@ -38,7 +40,10 @@ void Texture::SetPixels(Bitmap pixels) {
     if (!data) data = std::make_shared<TextureData>();
     data->pixels = pixels.pixels.empty() ? Bitmap(1, 1) : std::move(pixels);
     data->touchesEdge = TouchesEdge(data->pixels);
-    data->changed = true;
+    // Most pictures tell at their first pixel.
+    data->opaque = !data->isTarget &&
+                   std::ranges::all_of(data->pixels.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    data->Change();
 }
 
 const Bitmap& Texture::Pixels() const {
@@ -49,7 +54,7 @@ const Bitmap& Texture::Pixels() const {
 void Texture::SetSmooth(bool smooth) {
     if (!data) return;
     data->smooth = smooth;
-    data->changed = true;
+    data->Change();
 }
 
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {

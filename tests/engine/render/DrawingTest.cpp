@@ -2,6 +2,8 @@
 #include <span>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -142,6 +144,9 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotSent) {
     Spawn(R"({"use": "Square", "at": [-3, -3], "size": 2, "color": "#00ff00"})");
     Spawn(R"({"use": "Square", "at": [3, 3], "size": 4})").Require<SpriteRenderer>().sprite =
         Sprite(FromJson<RenderTexture>("Portrait"));
+    // Drawn from the same picture just before the cover, it shares the cover's batch.
+    auto& backdrop = Spawn(R"({"use": "Square", "size": 10, "color": "#00000080", "sortingOrder": 4})")
+                         .Require<SpriteRenderer>();
     auto& cover = Spawn(R"({"use": "Square", "size": 10, "color": "#2040ff", "sortingOrder": 5})")
                       .Require<SpriteRenderer>();
 
@@ -152,6 +157,17 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotSent) {
     };
     const std::vector<Case> cases{{"whole", [] {}, true},
                                   {"in tiles", [&] { cover.drawMode = DrawMode::Tiled; }, true},
+                                  {"over a see-through backdrop", [&] { backdrop.SetEnabled(true); }, true},
+                                  {"in halves",
+                                   [&] {
+                                       cover.size = Vec2(10, 5);
+                                       cover.Owner().SetPosition({0, 2.5f});
+                                       backdrop.SetEnabled(true);
+                                       backdrop.size = Vec2(10, 5);
+                                       backdrop.color = *Color::Parse("#2040ff");
+                                       backdrop.Owner().SetPosition({0, -2.5f});
+                                   },
+                                   true},
                                   {"see-through", [&] { cover.color.a = 0.99f; }, false},
                                   {"a pixel short",
                                    [&] {
@@ -170,6 +186,10 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotSent) {
         cover.size = Vec2(10);
         cover.Owner().SetPosition({0, 0});
         cover.Owner().SetRotation(0);
+        backdrop.SetEnabled(false);
+        backdrop.size = Vec2(10);
+        backdrop.color = *Color::Parse("#00000080");
+        backdrop.Owner().SetPosition({0, 0});
         test.make();
         CountingDevice device;
         DrawFrame(device);
@@ -177,8 +197,107 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotSent) {
         EXPECT_EQ(device.targetsBegun, test.hides ? 0 : 1) << test.cover << ": the portrait under it";
         if (test.hides) {
             EXPECT_EQ(ColorAt({3, 3}), "#2040ff") << test.cover;
+            EXPECT_EQ(ColorAt({-3, -3}), "#2040ff") << test.cover;
         }
     }
+}
+
+/// The most that any channel of one bitmap differs from the other.
+int LargestDifference(const Bitmap& one, const Bitmap& other) {
+    int largest = 0;
+    for (std::size_t index = 0; index < one.pixels.size(); ++index) {
+        const Pixel a = one.pixels[index];
+        const Pixel b = other.pixels[index];
+        for (const int difference : {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a})
+            largest = std::max(largest, std::abs(difference));
+    }
+    return largest;
+}
+
+TEST_F(DrawingTest, LayersThatStandStillAreSentAsOnePictureThatLooksTheSame) {
+    // Three see-through layers over an opaque ground, each the size of the screen, between two squares that
+    // move from frame to frame.
+    Spawn(R"({"use": "Square", "size": 10, "color": "#3a6f9c", "sortingOrder": 0})");
+    auto& below = Spawn(R"({"use": "Square", "size": 2, "color": "#f0483e", "sortingOrder": 1})")
+                      .Require<SpriteRenderer>();
+    std::vector<SpriteRenderer*> layers;
+    for (const char* color : {"#ffd23f60", "#1d244099", "#56c44733"}) {
+        layers.push_back(
+            &Spawn(fmt::format(R"({{"use": "Square", "size": 10, "color": "{}", "sortingOrder": 2}})", color))
+                 .Require<SpriteRenderer>());
+    }
+    auto& above = Spawn(R"({"use": "Square", "size": 2, "color": "#ffffffc0", "sortingOrder": 3})")
+                      .Require<SpriteRenderer>();
+
+    struct Case {
+        const char* what;
+        bool belowMoves;
+        int largestDifference;
+        double stillSent;
+    };
+    // All that lies at the bottom stands still: its picture starts from the background, as the screen does.
+    // Above a square that moves, the still layers are laid over it as one, which may round a channel by one.
+    // Once the picture is drawn, the squares are sent, the picture, and in the middle the ground as well.
+    const double square = 0.04;
+    for (const Case& test :
+         {Case{"at the bottom", false, 0, 1 + square}, Case{"in the middle", true, 1, 2 + 2 * square}}) {
+        layers[1]->color.a = 0.6f;
+        MemoryDevice device;
+        std::vector<double> sent;
+        for (int frame = 0; frame < 8; ++frame) {
+            above.Owner().SetPosition({frame * 0.5f - 2, 1});
+            if (test.belowMoves) below.Owner().SetPosition({2 - frame * 0.5f, -1});
+            // A layer that changes is drawn anew, and then stands still again.
+            if (frame == 5) layers[1]->color.a = 0.5f;
+            const double before = device.PixelsSent();
+            DrawFrame(device);
+            sent.push_back((device.PixelsSent() - before) / (100 * 100));
+            EXPECT_LE(LargestDifference(device.ScreenPixels(), TakeScreenshot()), test.largestDifference)
+                << test.what << ", frame " << frame;
+        }
+        // The first frame sends everything; the second has the picture drawn as well; from the third on it
+        // is sent in the place of the layers, until one of them changes.
+        const double whole = 4 + 2 * square;
+        EXPECT_NEAR(sent[0], whole, 0.01) << test.what;
+        EXPECT_NEAR(sent[1], whole + 1, 0.01) << test.what;
+        for (const int frame : {2, 3, 4, 7})
+            EXPECT_NEAR(sent[frame], test.stillSent, 0.01) << test.what << ", frame " << frame;
+        EXPECT_GE(sent[5], whole - 0.01) << test.what;
+    }
+}
+
+TEST_F(DrawingTest, TheDeviceCountsThePixelsThatItFillsOnTheScreenAndInTextures) {
+    auto& square = Spawn(R"({"use": "Square", "size": 4})").Require<SpriteRenderer>();
+    struct Case {
+        const char* square;
+        Vec2 at;
+        float degrees;
+        double pixels;
+    };
+    // The screen is 100 pixels wide, 10 to a unit.
+    const std::vector<Case> cases{{"inside", {0, 0}, 0, 1600},
+                                  {"half off the screen", {5, 0}, 0, 800},
+                                  {"in a corner, turned", {5, 5}, 45, 400},
+                                  {"off the screen", {30, 0}, 0, 0}};
+    for (const Case& test : cases) {
+        square.Owner().SetPosition(test.at);
+        square.Owner().SetRotation(test.degrees);
+        MemoryDevice device;
+        DrawFrame(device);
+        // A turned square gets a fringe of a pixel along its slanted sides.
+        EXPECT_NEAR(device.PixelsSent(), test.pixels, test.degrees == 0 ? 0.01 : 4 * 40 * 1.5) << test.square;
+    }
+
+    Spawn(R"({"components": {"Camera": {
+        "orthographicSize": 1, "cullingMask": ["CharacterView"], "backgroundColor": "#00000000",
+        "targetTexture": {"name": "Portrait", "size": [32, 32]}}},
+        "children": [{"use": "Square", "layer": "CharacterView", "size": 4}]})");
+    square.sprite = Sprite(FromJson<RenderTexture>("Portrait"));
+    square.Owner().SetPosition({0, 0});
+    square.Owner().SetRotation(0);
+    MemoryDevice device;
+    DrawFrame(device);
+    EXPECT_NEAR(device.PixelsSent(), 1600 + 32 * 32, 0.01) << "the portrait fills all its texture";
 }
 
 TEST_F(DrawingTest, ParticlesFlyLikeThrownThingsAndStayBehindTheirEmitter) {
