@@ -182,7 +182,6 @@ CloudStatus LocalCloudGameService::Serve(const std::function<CloudStatus(Account
                 // A version replaced before it was written lives on in the one that replaced it.
                 if (!waiting || version != waiting->handedOver) return;
                 waiting->settled = version;
-                waiting->stored = stored;
                 for (const auto& answer : std::exchange(waiting->answers, {})) answer(stored);
             });
         }
@@ -198,7 +197,7 @@ void LocalCloudGameService::AnswerOnceStored(CloudStatus status, std::function<v
         answer(status == CloudStatus::Success && !stored ? CloudStatus::InternalError : status);
     };
     if (storing->settled == storing->handedOver) {
-        Later([told = std::move(told), stored = storing->stored] { told(stored); });
+        Later([told = std::move(told)] { told(true); });
     } else {
         storing->answers.push_back(std::move(told));
     }

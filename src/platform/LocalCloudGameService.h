@@ -45,15 +45,15 @@ private:
         std::vector<std::function<void(bool)>> answers;
         /// Counts the versions of the account handed over to be written; only the last one's fate counts.
         int handedOver = 0;
-        /// The last version whose fate is known, and that fate.
+        /// The last version whose fate is known.
         int settled = 0;
-        bool stored = true;
     };
 
     /// Runs a request on the stored account, and hands over what it has changed to be written.
     CloudStatus Serve(const std::function<CloudStatus(Account&)>& request);
-    /// Answers a request that may have changed the account once that change is on the disk: a success that
-    /// could not be stored is an internal error, as a service whose storage fails would answer.
+    /// Answers a request once the account that it saw is on the disk: a success that could not be stored is
+    /// an internal error, as a service whose storage fails would answer. With nothing left to write, the
+    /// request is answered as it went, whatever befell an earlier one.
     void AnswerOnceStored(CloudStatus status, std::function<void(CloudStatus)> answer);
     CloudStatus SignInStatus() const;
 

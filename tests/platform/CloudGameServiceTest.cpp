@@ -97,12 +97,14 @@ TEST_F(CloudGameServiceTest, ABrokenAccountFailsRequestsAndIsLeftAlone) {
     EXPECT_EQ(ReadWholeFile(accountFile), "{broken");
 }
 
-TEST_F(CloudGameServiceTest, ACommitIsASuccessOnlyOnceItIsStored) {
+TEST_F(CloudGameServiceTest, ACommitIsASuccessOnlyOnceItIsStoredAndItsFailureIsItsOwn) {
     const CloudSnapshot opened = Open("game", ConflictResolution::MostRecentlySaved);
     {
         const FileSizeLimit full(64);
         EXPECT_EQ(Commit(opened, std::string(1000, 'x')), CloudStatus::InternalError);
     }
+    Open("game", ConflictResolution::MostRecentlySaved);
+    EXPECT_EQ(status, CloudStatus::Success) << "nothing was left to store";
     EXPECT_EQ(Read("game", ConflictResolution::MostRecentlySaved), "");
 
     EXPECT_EQ(Commit(Open("game", ConflictResolution::MostRecentlySaved), "stored"), CloudStatus::Success);

@@ -79,18 +79,22 @@ void AdsCaching::CacheAd(const HouseAdRequestDTO& request, const HouseAdResponse
     AdsCachingStatus& status = BindStatus(request.placement);
 
     const std::string stage = GetTmpPath(request.placement);
-    if (!status.SetIsTmpReady(false) || !MakeEmptyDirectory(stage)) return;
+    status.SetIsTmpReady(false);
+    if (!MakeEmptyDirectory(stage)) return;
 
     // The advert is described once its media is on the disk; until then the one before it is kept.
     const auto describe = [placement = GetPlacementPath(request.placement), response](bool stored) {
+        if (!stored) return;
         AdsCachingStatus status(placement);
-        // Both flags are down while the keys change, so stopping half way leaves no advert, not a mixed one.
-        const bool described =
-            stored && status.SetIsAdCached(false) && status.SetCachedAdType(response.adType) &&
-            status.SetAdURL(response.clickUrl) &&
-            status.SetButtonColor(ParseHtmlColor(response.buttonColor)) &&
-            status.SetButtonText(response.buttonText) && status.SetAdName(ParseAdNameFromUrl(response.url));
-        if (described) status.SetIsTmpReady(true);
+        // Both flags stay down while the keys change: whichever of these versions of the file reaches the
+        // disk, it never pairs the keys of one advert with the media of another.
+        status.SetIsAdCached(false);
+        status.SetCachedAdType(response.adType);
+        status.SetAdURL(response.clickUrl);
+        status.SetButtonColor(ParseHtmlColor(response.buttonColor));
+        status.SetButtonText(response.buttonText);
+        status.SetAdName(ParseAdNameFromUrl(response.url));
+        status.SetIsTmpReady(true);
     };
     CacheAdDataOfType(data, static_cast<AdType>(response.adType), stage, describe);
 }
@@ -102,9 +106,10 @@ bool AdsCaching::IsAdCached(int placementId) {
 std::optional<HouseAdDTO> AdsCaching::GetCachedAd(int placementId) {
     if (!IsAdCached(placementId)) return std::nullopt;
     AdsCachingStatus& status = BindStatus(placementId);
-    const bool promoted =
-        status.IsAdCached() || (MoveTmpToUncompressed(placementId) && status.SetIsAdCached(true));
-    if (!promoted) return std::nullopt;
+    if (!status.IsAdCached()) {
+        if (!MoveTmpToUncompressed(placementId)) return std::nullopt;
+        status.SetIsAdCached(true);
+    }
 
     return HouseAdDTO{.adType = static_cast<AdType>(status.CachedAdType()),
                       .path = Address::OfFile(GetUncompressedPath(placementId)),

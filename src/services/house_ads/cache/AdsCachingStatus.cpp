@@ -19,16 +19,14 @@ std::string AdsCachingStatus::ReadStringKey(std::string_view key) const {
     return IniFile(SavedFiles::ReadOrEmpty(path)).ReadString(section, key);
 }
 
-bool AdsCachingStatus::WriteKey(std::string_view key, int value) {
-    return WriteKey(key, std::to_string(value));
+void AdsCachingStatus::WriteKey(std::string_view key, int value) {
+    WriteKey(key, std::to_string(value));
 }
 
-// The file is written on the saving thread, and read back from there until it is on the disk.
-bool AdsCachingStatus::WriteKey(std::string_view key, std::string_view value) {
+void AdsCachingStatus::WriteKey(std::string_view key, std::string_view value) {
     IniFile file(SavedFiles::ReadOrEmpty(path));
     file.Write(section, key, value);
     SavedFiles::WriteOwn(path, file.Text());
-    return true;
 }
 
 bool AdsCachingStatus::Exists() const {

@@ -8,8 +8,8 @@
 namespace gridlash {
 inline namespace OrvendelAdsManager {
 
-/// The file that says what a placement's folder holds. Nothing is kept in memory: each call goes to the
-/// disk, and each setter tells whether it got there.
+/// The file that says what a placement's folder holds. Nothing is kept in memory: each setter hands the
+/// whole file to the writing thread, and each call reads it back from there until it is on the disk.
 class AdsCachingStatus {
 public:
     /// Makes the file if the folder has none.
@@ -17,31 +17,31 @@ public:
 
     /// The download stage holds a whole advert.
     bool IsTmpReady() const { return ReadKey(isTmpReadyKey) == 1; }
-    bool SetIsTmpReady(bool ready) { return WriteKey(isTmpReadyKey, ready ? 1 : 0); }
+    void SetIsTmpReady(bool ready) { WriteKey(isTmpReadyKey, ready ? 1 : 0); }
 
     /// The download has moved on to "uncompressed/", where the views read it.
     bool IsAdCached() const { return ReadKey(isAdCachedKey) == 1; }
-    bool SetIsAdCached(bool cached) { return WriteKey(isAdCachedKey, cached ? 1 : 0); }
+    void SetIsAdCached(bool cached) { WriteKey(isAdCachedKey, cached ? 1 : 0); }
 
     int CachedAdType() const { return ReadKey(cachedAdTypeKey); }
-    bool SetCachedAdType(int adType) { return WriteKey(cachedAdTypeKey, adType); }
+    void SetCachedAdType(int adType) { WriteKey(cachedAdTypeKey, adType); }
 
     std::string AdURL() const { return ReadStringKey(adUrlKey); }
-    bool SetAdURL(std::string_view url) { return WriteKey(adUrlKey, url); }
+    void SetAdURL(std::string_view url) { WriteKey(adUrlKey, url); }
 
     Color ButtonColor() const { return ParseHtmlColor(ReadStringKey(buttonColorKey)); }
-    bool SetButtonColor(const Color& color) { return WriteKey(buttonColorKey, ToHtmlColor(color)); }
+    void SetButtonColor(const Color& color) { WriteKey(buttonColorKey, ToHtmlColor(color)); }
 
     std::string ButtonText() const { return ReadStringKey(buttonTextKey); }
-    bool SetButtonText(std::string_view text) { return WriteKey(buttonTextKey, text); }
+    void SetButtonText(std::string_view text) { WriteKey(buttonTextKey, text); }
 
     std::string AdName() const { return ReadStringKey(adNameKey); }
-    bool SetAdName(std::string_view name) { return WriteKey(adNameKey, name); }
+    void SetAdName(std::string_view name) { WriteKey(adNameKey, name); }
 
     int ReadKey(std::string_view key) const;
     std::string ReadStringKey(std::string_view key) const;
-    bool WriteKey(std::string_view key, int value);
-    bool WriteKey(std::string_view key, std::string_view value);
+    void WriteKey(std::string_view key, int value);
+    void WriteKey(std::string_view key, std::string_view value);
 
     bool Exists() const;
     void CreateAndInitializeStatusFile();
