@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SdlHandles.h"
@@ -38,7 +39,8 @@ PixelBox ViewInWindow(Vec2 windowSize) {
 }
 
 void ShowMessageBox(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Warning("Cannot show a message: {}", SDL_GetError());
 }
 
 Window::Window(const std::string& title, std::optional<Vec2> size, const Sprite& icon) {
