@@ -17,10 +17,17 @@ std::string WritingThread::WriteNow(const Step& step) {
     return SaveFolder::WriteStep(contents);
 }
 
-WritingThread::WritingThread() : thread(&WritingThread::Run, this) {}
+WritingThread::WritingThread() : thread(&WritingThread::Run, this) {
+    // The tools copy the program by forking it, which must not come while the thread is still starting: the
+    // copy would inherit the locks that starting it holds.
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return running; });
+}
 
 void WritingThread::Run() {
     std::unique_lock lock(mutex);
+    running = true;
+    changed.notify_all();
     while (true) {
         changed.wait(lock, [this] { return fresh; });
         fresh = false;

@@ -87,6 +87,8 @@ private:
     /// Something was handed over since the last try.
     bool fresh = false;
     bool writing = false;
+    /// Its thread has begun to wait for files.
+    bool running = false;
     /// Last, so that it starts once the rest is made.
     std::thread thread;
 };
