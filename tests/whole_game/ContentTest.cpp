@@ -214,7 +214,22 @@ TEST_F(BrokenContentTest, TablesThatMakeNoSenseStopTheGameWithTheirPlace) {
     }
 }
 
-using BrokenTemplateTest = SceneTest;
+class BrokenTemplateTest : public SceneTest {
+protected:
+    /// Each template, made on a shelf, is refused with an error that holds its message.
+    static void ExpectEachRefused(std::span<const std::pair<const char*, const char*>> cases) {
+        Object& shelf = Object::Create("Shelf");
+        shelf.SetActive(false);
+        for (const auto& [json, message] : cases) {
+            try {
+                Template::Parse(json).Create({.parent = &shelf});
+                ADD_FAILURE() << json << " was taken";
+            } catch (const ContentError& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(message)) << json;
+            }
+        }
+    }
+};
 
 TEST_F(BrokenTemplateTest, AReferenceLeftUnsetIsRefusedWithThePlace) {
     struct Case {
@@ -269,16 +284,7 @@ TEST_F(BrokenTemplateTest, ANumberOutOfAllSenseIsRefusedWithThePlace) {
         {R"({"use": "Prefabs/Shots/GrenadeCountdown", "set": {"Number:WorldText.fontSize": 500}})",
          "WorldText: fontSize: 500"},
     };
-    Object& shelf = Object::Create("Shelf");
-    shelf.SetActive(false);
-    for (const auto& [json, message] : cases) {
-        try {
-            Template::Parse(json).Create({.parent = &shelf});
-            ADD_FAILURE() << json << " was taken";
-        } catch (const ContentError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(message));
-        }
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST_F(BrokenTemplateTest, AShapeWithoutAreaIsRefusedWithThePlaceAndAMirroredOneIsTaken) {
@@ -294,16 +300,9 @@ TEST_F(BrokenTemplateTest, AShapeWithoutAreaIsRefusedWithThePlaceAndAMirroredOne
          "Gone: scale: [0, 0] leaves the shapes within it without area"},
         {R"({"scale": [1e400, 1], "components": {"BoxCollider": {}}})", "scale: inf is out of range"},
     };
+    ExpectEachRefused(cases);
     Object& shelf = Object::Create("Shelf");
     shelf.SetActive(false);
-    for (const auto& [json, message] : cases) {
-        try {
-            Template::Parse(json).Create({.parent = &shelf});
-            ADD_FAILURE() << json << " was taken";
-        } catch (const ContentError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(message)) << json;
-        }
-    }
     // A mirror turns no shape inside out, and what has no shape may shrink to nothing.
     for (const char* json : {R"({"scale": [-1, 1], "components": {"BoxCollider": {"size": [2, 1]}}})",
                              R"({"scale": [-1, -2], "children": [{"components": {"CircleCollider": {}}}]})",
