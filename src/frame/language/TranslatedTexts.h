@@ -23,7 +23,6 @@ public:
     bool withNewLines = true;
 
 protected:
-    void Dress() override { SetPanelText(); }
     void OnCreate() override { SetPanelText(); }
     virtual void SetText(const std::string& text);
 };
@@ -36,8 +35,6 @@ public:
     void SetPanelText();
 
     std::string sectionName;
-
-    void Dress() override { SetPanelText(); }
 
 private:
     void OnCreate() override { SetPanelText(); }

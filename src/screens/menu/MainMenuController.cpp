@@ -2,7 +2,6 @@
 
 #include "engine/core/Saturating.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
 #include "frame/levels/GameModeDataManager.h"
@@ -10,10 +9,7 @@
 #include "frame/levels/GameplayeHelper.h"
 #include "frame/profile/UserPreferences.h"
 #include "screens/common/LoadingCanvasController.h"
-#include "screens/common/SlidingPanel.h"
 #include "screens/currency/MoneyPanelController.h"
-#include "screens/menu/OptionsPanelController.h"
-#include "screens/menu/TopMenuBehaviour.h"
 #include "screens/modes/GameModeButton.h"
 #include "screens/modes/ModeThreshold.h"
 #include "screens/picker/UI_LevelPicker.h"
@@ -81,39 +77,6 @@ void MainMenuController::OnStart() {
         OpenPicker(modeUnlocked == GameMode::Non ? GameMode::Standard : modeUnlocked);
     }
     HideExtrasFromNewcomers();
-    StartRoutine(PrepareWhatTheButtonsOpen());
-}
-
-bool MainMenuController::StandsIdle() {
-    return !Scene::Find<SlidingPanel>() && !Scene::Find<OptionsPanelController>();
-}
-
-Routine MainMenuController::PrepareWhatTheButtonsOpen() {
-    // Each is built below a hidden object, where its parts never come to life, dressed as it will be shown,
-    // and its pictures noted.
-    Object& hidden = Object::Create("(what the menu opens, hidden)");
-    hidden.SetActive(false);
-    std::vector<Template> opened{skinsMenuPrefab, levelPickerPrefab, gameModePanelPrefab};
-    if (const TopMenuBehaviour* topBar = Scene::Find<TopMenuBehaviour>())
-        opened.push_back(topBar->OptionsPrefab());
-    whatTheButtonsOpen.Note([&] {
-        for (const Template& each : opened) {
-            Object& copy = each.Create({.parent = &hidden});
-            constexpr bool inactiveToo = true;
-            for (Component* part : copy.GetAllInChildren<Component>(inactiveToo)) part->Dress();
-            Canvas::PrepareToShow(copy);
-        }
-    });
-    hidden.Destroy();
-
-    for (;;) {
-        co_await Until(&MainMenuController::StandsIdle);
-        whatTheButtonsOpen.Prepare();
-        co_await Until([] { return !StandsIdle(); });
-        // Not forgotten at once: the opened screen may have begun the same pictures, and what it shows it
-        // keeps. The rest goes first once the pictures are beyond their budget.
-        whatTheButtonsOpen.LetGo();
-    }
 }
 
 void MainMenuController::IncrementGamesRuns() {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/render/PreparedPictures.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "frame/levels/GameMode.h"
@@ -41,10 +40,6 @@ private:
     void OnStart() override;
     /// Asked for once a run, as soon as the player has agreed to adverts.
     Routine ShowStartAdvertOnceConsented();
-    /// Has the pictures of what the buttons open made while nothing covers the menu, and lets go of those
-    /// not shown once something does.
-    Routine PrepareWhatTheButtonsOpen();
-    static bool StandsIdle();
 
     /// True when a mode has been opened just now.
     bool UnlockEarnedModes();
@@ -55,7 +50,6 @@ private:
     Template skinsMenuPrefab;
     Template gameModePanelPrefab;
     Template worldBeginPrefab;
-    PreparedPictures whatTheButtonsOpen;
     Handle<Object> achievmentsButton;
     Handle<Object> coinsForAdsButton;
     std::vector<Handle<GameModeButton>> gameModeButtons;

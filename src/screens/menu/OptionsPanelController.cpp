@@ -65,19 +65,15 @@ void OptionsPanelController::Describe(Type<OptionsPanelController>& type) {
 
 void OptionsPanelController::OnCreate() {
     BackManager::instance()->RegisterObject(this);
-    Dress();
-}
-
-void OptionsPanelController::Dress() {
     const LanguageController& language = *LanguageController::instance();
     label->SetText(language.GetString("Option_Title"));
     privacyText->SetText(language.GetString("Options_Privacy"));
     rateText->SetText(language.GetString("Options_RateApp"));
     ourGamesText->SetText(language.GetString("Options_OurGames"));
-    ShowSwitches();
 }
 
 void OptionsPanelController::OnStart() {
+    SetupMusicAndSoundButtons();
     // Its pictures are made beside the frames in which it comes in.
     TaskGroup prepared = Canvas::PrepareToShow(Owner());
     SetStartingAnimationValues();
@@ -85,7 +81,7 @@ void OptionsPanelController::OnStart() {
                                     {this, &OptionsPanelController::MoveIn}));
 }
 
-void OptionsPanelController::ShowSwitches() {
+void OptionsPanelController::SetupMusicAndSoundButtons() {
     IsSoundOn = Profile().sound;
     IsMusicOn = Profile().music;
     IsVibrationOn = Profile().vibration;
@@ -97,7 +93,7 @@ void OptionsPanelController::ShowSwitches() {
 void OptionsPanelController::Flip(bool& setting) {
     setting = !setting;
     UserPreferences::instance()->Save();
-    ShowSwitches();
+    SetupMusicAndSoundButtons();
 }
 
 void OptionsPanelController::SoundOnOff() {

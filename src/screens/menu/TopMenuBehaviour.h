@@ -12,7 +12,6 @@ public:
     static void Describe(Type<TopMenuBehaviour>& type);
 
     void OptionsButtonPressed();
-    const Template& OptionsPrefab() const { return optionsPrefab; }
 
 private:
     void OnCreate() override;

@@ -140,24 +140,6 @@ TEST_F(MenuAnswersTest, EachButtonIsAnsweredByTheDimWhileItsPicturesAreStillBein
     }
 }
 
-TEST_F(MenuAnswersTest, WhatTheButtonsOpenIsPreparedWhileTheMenuStandsIdleAndComesInAtOnce) {
-    Profile().music = false;
-    OpenMenu();
-    // The second time, the menu has stood idle again after the panel had covered it.
-    for (int visit = 1; visit <= 2; ++visit) {
-        pool.WaitUntilIdle();
-        const std::size_t made = Sprite::RastersMadeOnDemand();
-        {
-            const TestPool::Held busy(pool);
-            Play("tap OptionsButton\nwait 0.05");
-            EXPECT_NE(RectOf("Panel").AnchoredPosition(), Vec2(0)) << "visit " << visit << ": it waited";
-            EXPECT_EQ(On<Image>("MusicSwitch").sprite, Sprite::Load("Pictures/Menu/Switches/MusicOff"));
-            EXPECT_EQ(Sprite::RastersMadeOnDemand(), made) << "visit " << visit;
-        }
-        Play("back\ngone OptionsPanelController 1\nwait 0.1");
-    }
-}
-
 }  // namespace
 
 }  // namespace gridlash
