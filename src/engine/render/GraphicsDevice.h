@@ -4,7 +4,6 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/Tasks.h"
 #include "engine/render/Texture.h"
 
 namespace gridlash {
@@ -85,12 +84,6 @@ public:
     /// True for one that is sent each picture, shape or line of text as a batch of its own, to tell what
     /// changed from one frame to the next, and joins them again itself.
     virtual bool TakesDrawingsApart() const { return false; }
-
-    /// True for one that shows nothing but learns what would be drawn; see Painter::Rehearses.
-    virtual bool OnlyRehearses() const { return false; }
-
-    /// On one that rehearses: the tasks that make what a painter would draw.
-    virtual void Await(const TaskGroup&) {}
 
     /// The pixels that the triangles cover inside the clip.
     static double PixelsCovered(std::span<const Vertex> vertices, PixelBox clip);

@@ -30,8 +30,8 @@ Rect FilledPart(Rect rect, const Fill& fill) {
 
 Painter::Painter(GraphicsDevice& device, const Texture& target, Color background)
     : device(device),
-      targetSize(target ? target.Size() : glm::floor(Screen::Size())),
-      rehearsing(device.OnlyRehearses()) {
+      rehearsal(dynamic_cast<Rehearsal*>(&device)),
+      targetSize(target ? target.Size() : glm::floor(Screen::Size())) {
     state.clip = {Vec2(0), targetSize};
     device.Begin(target, Pixel::Of(background));
 }
@@ -42,7 +42,7 @@ Painter::~Painter() {
 
 const Rehearsed& Painter::Rehearsing() const {
     static const Rehearsed nothing;
-    return rehearsing ? dynamic_cast<const Rehearsal&>(device).Assumed() : nothing;
+    return rehearsal ? rehearsal->Assumed() : nothing;
 }
 
 void Painter::Clip(const Rect& rect) {
@@ -56,15 +56,15 @@ bool Painter::IsVisible(const Rect& rect) const {
     const Vec2 overlap = glm::min(bounds.max, state.clip.max) - glm::max(bounds.min, state.clip.min);
     const bool flattened = Cross(state.transform.right, state.transform.up) == 0;
     // What is faded out or off the screen now may come in later.
-    if (rehearsing) return !flattened;
+    if (rehearsal) return !flattened;
     return state.tint.a > 0 && overlap.x > 0 && overlap.y > 0 && !flattened;
 }
 
 Texture Painter::TextureOf(const Sprite& sprite, Vec2 shownSize) const {
-    if (!rehearsing) return sprite.TextureFor(shownSize);
+    if (!rehearsal) return sprite.TextureFor(shownSize);
     TaskGroup prepared;
     prepared.Add(sprite.Prepare(shownSize));
-    device.Await(prepared);
+    rehearsal->Await(prepared);
     static const Texture standIn(1, 1);
     return standIn;
 }
@@ -161,8 +161,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color
     ForEachRunShown(
         layout, corner, outlineColor,
         [&](const TextLayout::Run& run, Vec2 origin, float pixels, float outline) {
-            if (rehearsing)
-                return device.Await(Font::Prepare(run.text, layout.Style().weight, pixels, outline));
+            if (rehearsal)
+                return rehearsal->Await(Font::Prepare(run.text, layout.Style().weight, pixels, outline));
             auto lettering = Font::Letter(run.text, layout.Style().weight, pixels, outline);
             lettering.rect = {origin + lettering.rect.min * run.size, origin + lettering.rect.max * run.size};
             letterings.push_back(std::move(lettering));

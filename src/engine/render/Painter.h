@@ -51,6 +51,7 @@ struct RibbonStyle {
     bool closed = false;
 };
 
+class Rehearsal;
 struct Rehearsed;
 struct RibbonSection;
 struct SpriteGrid;
@@ -86,9 +87,9 @@ public:
 
     Vec2 TargetSize() const { return targetSize; }
 
-    /// On a device that only rehearses, the painter draws what is faded out or off the screen too, and
+    /// On a Rehearsal, the painter draws what is faded out or off the screen too, and
     /// has its pictures prepared instead of made.
-    bool Rehearses() const { return rehearsing; }
+    bool Rehearses() const { return rehearsal != nullptr; }
 
     /// What the rehearsal takes to be so besides the scene (see Rehearsal); nothing when it does not
     /// rehearse.
@@ -146,7 +147,7 @@ private:
     Rect PixelBounds(const Rect& rect) const;
     Pixel Shade(Color color) const;
     Vertex MakeVertex(Vec2 position, Vec2 uv, Color color) const;
-    bool Shows(Color color) const { return color.a > 0 || rehearsing; }
+    bool Shows(Color color) const { return color.a > 0 || Rehearses(); }
     Texture TextureOf(const Sprite& sprite, Vec2 shownSize) const;
 
     void Use(const Texture& texture);
@@ -157,8 +158,9 @@ private:
     void Flush();
 
     GraphicsDevice& device;
+    /// The device, when it is a rehearsal.
+    Rehearsal* rehearsal;
     Vec2 targetSize;
-    bool rehearsing;
     State state;
 
     Texture batchTexture;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Tasks.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Sprite.h"
 
@@ -37,8 +38,8 @@ public:
 
     void Begin(const Texture&, Pixel) override {}
     void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override;
-    bool OnlyRehearses() const override { return true; }
-    void Await(const TaskGroup& tasks) override { prepared.Add(tasks); }
+    /// Keeps the tasks that make what a painter on it would draw.
+    void Await(const TaskGroup& tasks) { prepared.Add(tasks); }
 
     const Rehearsed& Assumed() const { return assumed; }
 
