@@ -99,8 +99,9 @@ void DrawFrameThrough(ScreenRecording& screen, GraphicsDevice& device) {
     }
 
     screen.LeaveOutWhatIsHidden();
-    for (const Camera* camera : cameras) {
+    for (Camera* camera : cameras) {
         if (!camera->targetTexture || !screen.Shows(camera->targetTexture)) continue;
+        camera->targetTexture.FitToAsked();
         Painter painter(device, camera->targetTexture, camera->backgroundColor);
         list.DrawWorld(painter, *camera);
     }

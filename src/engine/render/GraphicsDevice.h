@@ -46,6 +46,11 @@ struct TextureData {
     /// Every pixel hides what lies below it. Never so for a texture that a camera draws into.
     bool opaque = false;
 
+    /// For a texture that a camera draws into: the size that content gives, the most that it is drawn at,
+    /// and the most that it was asked to be shown at since its size was last fitted (see RenderTexture).
+    Vec2 largestSize{0};
+    Vec2 askedSize{0};
+
     /// Set by every change, cleared by the device that has taken the change over.
     bool changed = true;
 

@@ -50,9 +50,11 @@ void Rehearsal::DrawTriangles(std::span<const Vertex>, const Texture& texture, P
 
 void Rehearsal::RehearseCameraViews() {
     const std::vector<Texture> seen = shown;
-    for (const Camera* camera : Camera::All()) {
+    for (Camera* camera : Camera::All()) {
         if (!camera->targetTexture || std::ranges::find(seen, camera->targetTexture) == seen.end()) continue;
         if (camera->orthographicSize <= 0) continue;
+        // At the size that what was rehearsed asks for, as it will be drawn.
+        camera->targetTexture.FitToAsked();
         Painter painter(*this, camera->targetTexture, {});
         for (const Object* root : Scene::Roots()) RehearseWorld(*root, painter, *camera);
     }

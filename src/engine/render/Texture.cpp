@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/render/GraphicsDevice.h"
 
@@ -60,6 +62,23 @@ void Texture::SetSmooth(bool smooth) {
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
     data->isTarget = true;
     data->onlyForDrawing = true;
+    data->largestSize = Size();
+}
+
+void RenderTexture::AskFor(Vec2 pixels) const {
+    if (data) data->askedSize = glm::max(data->askedSize, pixels);
+}
+
+void RenderTexture::FitToAsked() {
+    if (!data || data->askedSize == Vec2(0)) return;
+    const Vec2 asked = std::exchange(data->askedSize, Vec2(0));
+    const auto step = [&](int down) {
+        return glm::max(glm::ceil(data->largestSize * std::exp2(-0.5f * static_cast<float>(down))), Vec2(1));
+    };
+    int down = 0;
+    while (step(down + 1) != step(down) && glm::all(glm::greaterThanEqual(step(down + 1), asked))) ++down;
+    const Vec2 fitted = step(down);
+    if (fitted != Size()) SetPixels(Bitmap(static_cast<int>(fitted.x), static_cast<int>(fitted.y)));
 }
 
 void RenderTexture::Read(const Json& json, const ReadContext&) {
@@ -78,11 +97,14 @@ void RenderTexture::Read(const Json& json, const ReadContext&) {
     if (wanted != glm::clamp(wanted, 1.0f, float{defaultMaxSide})) {
         throw ContentError("{} is no size for a texture", size->Dump());
     }
-    if (wanted != Size()) SetPixels(Bitmap(static_cast<int>(wanted.x), static_cast<int>(wanted.y)));
+    // A scene that names it again leaves it at the size that it is drawn at.
+    if (wanted == data->largestSize) return;
+    SetPixels(Bitmap(static_cast<int>(wanted.x), static_cast<int>(wanted.y)));
+    data->largestSize = wanted;
 }
 
 Json RenderTexture::Write() const {
-    return data ? Json(Json::Members{{"size", ToJson(Size())}}) : Json();
+    return data ? Json(Json::Members{{"size", ToJson(data->largestSize)}}) : Json();
 }
 
 }  // namespace gridlash

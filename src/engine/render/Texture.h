@@ -46,11 +46,20 @@ protected:
 };
 
 /// A texture that a camera draws into. Content writes `{"name": "CharacterView", "size": [512, 512]}`;
-/// all who give one name share one texture, and only one of them needs to give the size.
+/// all who give one name share one texture, and only one of them needs to give the size. Where it is
+/// shown smaller, it is drawn smaller, in steps of √2 below that size: shrunk by less than √2 where it is
+/// shown, it loses no pixel between the samples of the filter, and the camera fills no more than it must.
 class RenderTexture : public Texture {
 public:
     RenderTexture() = default;
     RenderTexture(int width, int height);
+
+    /// Asks to be drawn at `pixels` at least: what shows it asks each frame, at the size it has at rest.
+    void AskFor(Vec2 pixels) const;
+
+    /// Takes the smallest step that holds all that was asked for since the last fit, then forgets the
+    /// asks; without any it keeps its size. A new size costs a texture, so steps are far apart.
+    void FitToAsked();
 
     void Read(const Json& json, const ReadContext&);
     Json Write() const;

@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/render/Painter.h"
+#include "engine/ui/Canvas.h"
 
 namespace gridlash {
 
@@ -11,7 +12,12 @@ void RawImage::Describe(Type<RawImage>& type) {
 }
 
 void RawImage::Draw(Painter& painter, const Rect& rect) const {
-    if (Shown()) painter.DrawTexture(Shown(), keepAspect ? KeepingAspect(rect) : rect, color);
+    if (!Shown()) return;
+    const Rect shown = keepAspect ? KeepingAspect(rect) : rect;
+    // At the size that it has at rest, so that a portrait that pops in is not drawn anew as it grows.
+    const Canvas* canvas = Owner().GetInParents<Canvas>();
+    if (!texture && canvas) renderTexture.AskFor(shown.Size() * canvas->ScaleFactor());
+    painter.DrawTexture(Shown(), shown, color);
 }
 
 }  // namespace gridlash

@@ -11,6 +11,8 @@
 #include "engine/render/MemoryDevice.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/GameTest.h"
 
 namespace gridlash {
@@ -120,6 +122,40 @@ TEST_F(DrawingTest, ACameraDrawsIntoItsTextureOnlyInFramesThatShowIt) {
     EXPECT_EQ(framesDrawingIt([&] { view.SetActive(false); }), 0);
     view.SetActive(true);
     EXPECT_EQ(ColorAt({3, 3}), "#ff0000");
+}
+
+TEST_F(DrawingTest, ACameraDrawsItsTextureInTheStepThatHoldsTheSizeShownAtRest) {
+    Spawn(R"({"components": {"Camera": {
+        "orthographicSize": 1, "cullingMask": ["CharacterView"], "backgroundColor": "#00000000",
+        "targetTexture": {"name": "Shown", "size": [128, 128]}}},
+        "children": [{"use": "Square", "layer": "CharacterView", "size": 4, "color": "#ff0000"}]})");
+    Object& view = *Spawn(R"({"components": {"Canvas": {"referenceSize": [100, 100]}}, "children": [
+        {"name": "View", "components": {"RectTransform": {"size": 40}, "RawImage": {"texture": "Shown"}}}]})")
+                        .FindChild("View");
+    const RenderTexture texture = FromJson<RenderTexture>("Shown");
+    struct Case {
+        const char* shown;
+        float size;
+        float scale;
+        float drawnAt;
+    };
+    // The steps below 128 are 91, 64, 46, 32 and 23.
+    const std::vector<Case> cases{{"at rest", 40, 1, 46},
+                                  {"growing as it comes in", 40, 0.1f, 46},
+                                  {"larger", 70, 1, 91},
+                                  {"larger than the texture", 200, 0.5f, 128},
+                                  {"smaller again", 30, 1, 32}};
+    for (const Case& test : cases) {
+        view.Require<RectTransform>().SetSize(Vec2(test.size));
+        view.SetLocalScale(Vec2(test.scale));
+        MemoryDevice device;
+        DrawFrame(device);
+        EXPECT_EQ(texture.Size(), Vec2(test.drawnAt)) << test.shown;
+        const double shownPixels =
+            std::min(test.size * test.scale, 100.0f) * std::min(test.size * test.scale, 100.0f);
+        EXPECT_NEAR(device.PixelsSent(), shownPixels + test.drawnAt * test.drawnAt, 0.01) << test.shown;
+        EXPECT_EQ(ColorAt({0, 0}), "#ff0000") << test.shown;
+    }
 }
 
 TEST_F(DrawingTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotSent) {
