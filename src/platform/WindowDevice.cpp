@@ -44,6 +44,8 @@ struct SdlUpload : TextureData::Upload {
     }
 
     void Update(const Bitmap& pixels) const {
+        // A texture that a camera draws into has no pixels of its own until something draws into it.
+        if (pixels.pixels.empty()) return;
         SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), width * static_cast<int>(sizeof(Pixel)));
     }
 

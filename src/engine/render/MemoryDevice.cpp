@@ -103,7 +103,8 @@ void DrawTriangle(Bitmap& canvas, const Vertex* corners, const TextureData* text
 void MemoryDevice::Begin(const Texture& newTarget, Pixel background) {
     target = newTarget;
     if (target) {
-        std::ranges::fill(target.Data()->pixels.pixels, background);
+        Bitmap& pixels = target.Data()->pixels;
+        pixels.pixels.assign(static_cast<std::size_t>(pixels.width) * pixels.height, background);
     } else {
         screen = Bitmap(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y), background);
     }

@@ -20,6 +20,9 @@ constexpr std::size_t verticesPerCell = 6;
 /// Pictures of what stands still kept at most, each the size of the screen.
 constexpr std::size_t mostStillPictures = 2;
 
+/// Frames for which a picture no longer shown is kept for reuse: the coming of a panel, and more.
+constexpr std::uint64_t framesToKeepSpare = 300;
+
 /// Screens of pixels by which a run must have grown around its picture to be drawn anew.
 constexpr double worthRedrawing = 0.25;
 
@@ -175,11 +178,14 @@ bool ScreenRecording::Shows(const Texture& texture) const {
 }
 
 void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
-    if (device.Id() != deviceId || (!still.empty() && still.front().picture.Size() != Vec2(ScreenPixels()))) {
+    if (device.Id() != deviceId || (!spare.empty() && spare.front().picture.Size() != Vec2(ScreenPixels())) ||
+        (!still.empty() && still.front().picture.Size() != Vec2(ScreenPixels()))) {
         deviceId = device.Id();
         lastKeys.clear();
         still.clear();
+        spare.clear();
     }
+    ++frame;
     std::vector<std::uint64_t> keys;
     keys.reserve(batches.size());
     for (Batch& batch : batches) {
@@ -194,10 +200,9 @@ void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
     bool drawing = false;
     std::erase_if(chosen, [&drawing](const Run& run) { return !run.kept && std::exchange(drawing, true); });
     // All is drawn before any batch is replaced, which would move the runs.
-    std::vector<RenderTexture> spare;
     for (std::size_t index = 0; index < still.size(); ++index) {
         if (std::ranges::find(chosen, std::optional(index), &Run::kept) == chosen.end())
-            spare.push_back(std::move(still[index].picture));
+            spare.push_back({std::move(still[index].picture), frame});
     }
     std::vector<StillPicture> pictures;
     for (const Run& run : chosen) {
@@ -212,13 +217,15 @@ void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
             // Shown pixel for pixel.
             picture.SetSmooth(false);
         } else {
-            picture = std::move(spare.back());
+            picture = std::move(spare.back().picture);
             spare.pop_back();
         }
         pictures.push_back(DrawStillPicture(run, std::move(picture), device));
     }
-    // Those that are not shown go, and their memory with them.
     still = std::move(pictures);
+    // A texture the size of the screen takes the device milliseconds to make, so those that are no longer
+    // shown are kept for the next screen that comes to rest, for a while.
+    std::erase_if(spare, [this](const Spare& kept) { return frame - kept.since > framesToKeepSpare; });
 
     std::vector<std::size_t> order(chosen.size());
     std::iota(order.begin(), order.end(), 0);

@@ -89,10 +89,18 @@ private:
     std::size_t busiest = 0;
     int frames = 0;
 
+    /// A picture no longer shown, since that frame.
+    struct Spare {
+        RenderTexture picture;
+        std::uint64_t since = 0;
+    };
+
     // What the device that the last frame went to was sent, and kept.
     std::uint64_t deviceId = 0;
     std::vector<std::uint64_t> lastKeys;
     std::vector<StillPicture> still;
+    std::vector<Spare> spare;
+    std::uint64_t frame = 0;
 };
 
 }  // namespace gridlash

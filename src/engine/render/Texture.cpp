@@ -59,10 +59,21 @@ void Texture::SetSmooth(bool smooth) {
     data->Change();
 }
 
-RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
+RenderTexture::RenderTexture(int width, int height) {
+    data = std::make_shared<TextureData>();
     data->isTarget = true;
     data->onlyForDrawing = true;
+    Resize({width, height});
     data->largestSize = Size();
+}
+
+void RenderTexture::Resize(Vec2 size) {
+    // The device that draws into it first makes its pixels: a window's device keeps its own, and megabytes
+    // of them would be made and dropped again.
+    data->pixels = Bitmap();
+    data->pixels.width = std::max(static_cast<int>(size.x), 1);
+    data->pixels.height = std::max(static_cast<int>(size.y), 1);
+    data->Change();
 }
 
 void RenderTexture::AskFor(Vec2 pixels) const {
@@ -78,7 +89,7 @@ void RenderTexture::FitToAsked() {
     int down = 0;
     while (step(down + 1) != step(down) && glm::all(glm::greaterThanEqual(step(down + 1), asked))) ++down;
     const Vec2 fitted = step(down);
-    if (fitted != Size()) SetPixels(Bitmap(static_cast<int>(fitted.x), static_cast<int>(fitted.y)));
+    if (fitted != Size()) Resize(fitted);
 }
 
 void RenderTexture::Read(const Json& json, const ReadContext&) {
@@ -99,7 +110,7 @@ void RenderTexture::Read(const Json& json, const ReadContext&) {
     }
     // A scene that names it again leaves it at the size that it is drawn at.
     if (wanted == data->largestSize) return;
-    SetPixels(Bitmap(static_cast<int>(wanted.x), static_cast<int>(wanted.y)));
+    Resize(wanted);
     data->largestSize = wanted;
 }
 

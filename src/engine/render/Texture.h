@@ -63,6 +63,9 @@ public:
 
     void Read(const Json& json, const ReadContext&);
     Json Write() const;
+
+private:
+    void Resize(Vec2 size);
 };
 
 }  // namespace gridlash

@@ -275,10 +275,17 @@ TEST_F(DrawingTest, LayersThatStandStillAreSentAsOnePictureThatLooksTheSame) {
     // Above a square that moves, the still layers are laid over it as one, which may round a channel by one.
     // Once the picture is drawn, the squares are sent, the picture, and in the middle the ground as well.
     const double square = 0.04;
+    struct PictureDevice : MemoryDevice {
+        void Begin(const Texture& target, Pixel background) override {
+            if (target && std::ranges::find(targets, target) == targets.end()) targets.push_back(target);
+            MemoryDevice::Begin(target, background);
+        }
+        std::vector<Texture> targets;
+    };
     for (const Case& test :
          {Case{"at the bottom", false, 0, 1 + square}, Case{"in the middle", true, 1, 2 + 2 * square}}) {
         layers[1]->color.a = 0.6f;
-        MemoryDevice device;
+        PictureDevice device;
         std::vector<double> sent;
         for (int frame = 0; frame < 8; ++frame) {
             above.Owner().SetPosition({frame * 0.5f - 2, 1});
@@ -299,6 +306,7 @@ TEST_F(DrawingTest, LayersThatStandStillAreSentAsOnePictureThatLooksTheSame) {
         for (const int frame : {2, 3, 4, 7})
             EXPECT_NEAR(sent[frame], test.stillSent, 0.01) << test.what << ", frame " << frame;
         EXPECT_GE(sent[5], whole - 0.01) << test.what;
+        EXPECT_EQ(device.targets.size(), 1) << test.what << ": the picture drawn anew reuses the texture";
     }
 }
 
