@@ -185,7 +185,7 @@ void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
         still.clear();
         spare.clear();
     }
-    ++frame;
+    ++framesDrawn;
     std::vector<std::uint64_t> keys;
     keys.reserve(batches.size());
     for (Batch& batch : batches) {
@@ -202,7 +202,7 @@ void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
     // All is drawn before any batch is replaced, which would move the runs.
     for (std::size_t index = 0; index < still.size(); ++index) {
         if (std::ranges::find(chosen, std::optional(index), &Run::kept) == chosen.end())
-            spare.push_back({std::move(still[index].picture), frame});
+            spare.push_back({std::move(still[index].picture), framesDrawn});
     }
     std::vector<StillPicture> pictures;
     for (const Run& run : chosen) {
@@ -225,7 +225,7 @@ void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
     still = std::move(pictures);
     // A texture the size of the screen takes the device milliseconds to make, so those that are no longer
     // shown are kept for the next screen that comes to rest, for a while.
-    std::erase_if(spare, [this](const Spare& kept) { return frame - kept.since > framesToKeepSpare; });
+    std::erase_if(spare, [this](const Spare& kept) { return framesDrawn - kept.since > framesToKeepSpare; });
 
     std::vector<std::size_t> order(chosen.size());
     std::iota(order.begin(), order.end(), 0);

@@ -100,7 +100,7 @@ private:
     std::vector<std::uint64_t> lastKeys;
     std::vector<StillPicture> still;
     std::vector<Spare> spare;
-    std::uint64_t frame = 0;
+    std::uint64_t framesDrawn = 0;
 };
 
 }  // namespace gridlash
