@@ -43,7 +43,8 @@ struct TextureData {
     /// Whether the picture runs into the edge of the texture, where it needs smoothing when turned.
     bool touchesEdge = true;
 
-    /// Every pixel hides what lies below it. Never so for a texture that a camera draws into.
+    /// Every pixel hides what lies below it. Never so for a texture that a camera draws into; so for a
+    /// picture of the screen that starts from its background.
     bool opaque = false;
 
     /// For a texture that a camera draws into: the size that content gives, the most that it is drawn at,

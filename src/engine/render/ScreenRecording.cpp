@@ -341,6 +341,8 @@ ScreenRecording::StillPicture ScreenRecording::DrawStillPicture(const Run& run, 
     still.pixels = run.pixels;
     still.spared = run.spared;
     const auto drawings = std::span(batches).subspan(run.first, run.end - run.first);
+    // One that starts from the background hides all below it, and is sent without blending.
+    still.picture.Data()->opaque = still.fromBackground && background.a == 255;
     device.Begin(still.picture, still.fromBackground ? background : Pixel{});
     SendJoined(drawings, device);
     for (Batch kept : drawings) {
