@@ -24,6 +24,8 @@ struct Rehearsed {
     std::vector<std::string> animations;
     /// Pictures that images show in place of their own.
     std::vector<std::pair<const Image*, Sprite>> pictures;
+    /// Whether what is switched off is prepared too; Skipped takes only what is shown as things stand.
+    Hidden hidden = Hidden::Included;
 
     bool LeavesOff(const Object& part) const;
     /// The picture that `image` shows in the rehearsal, if another than its own.
