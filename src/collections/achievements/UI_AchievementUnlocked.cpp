@@ -98,11 +98,6 @@ float UI_AchievementUnlocked::NotchDepth() const {
 Routine UI_AchievementUnlocked::PlaySequence() {
     AudioController::instance()->Play("snd_achievement");
     achievementPanel->Owner().SetActive(true);
-    // Its pictures and texts are made beside the frames in which it slides in, at their full size.
-    for (const Handle<Label>& label : {unlockedText, achievementNameText})
-        label->Owner().SetLocalScale(whole);
-    achievementImage->Owner().SetLocalScale(whole);
-    Canvas::PrepareToShow(achievementPanel->Owner());
     const Vec2 rest = achievementPanel->AnchoredPosition();
     // The rest lies above the top of the safe area; the slide starts and ends as far above the screen's.
     const Vec2 hidden = rest + Vec2(0, NotchDepth());
@@ -111,6 +106,9 @@ Routine UI_AchievementUnlocked::PlaySequence() {
     unlockedText->Owner().SetLocalScale(squeezed);
     achievementNameText->Owner().SetLocalScale(squeezed);
     achievementImage->Owner().SetLocalScale(Vec2(0));
+    // Its pictures and texts are made beside the frames in which it slides in, at the full size that the
+    // trophy and the texts grow to (their EntryScales).
+    Canvas::PrepareToShow(achievementPanel->Owner());
 
     co_await MoveBanner(hidden, shown, slideInTime);
     co_await PopTrophy();

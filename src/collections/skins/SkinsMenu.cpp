@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/SavedFiles.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
@@ -208,23 +209,19 @@ void SkinsMenu::OfferChosenSkin() {
     buyPriceText->SetText(std::to_string(skin.price));
 }
 
-void SkinsMenu::PrepareTheBuyButton(const std::vector<SkinData*>& skins) {
+void SkinsMenu::PrepareTheBuyButton(const std::vector<SkinData*>& skins) const {
     // It comes with the first skin tried on, with that skin's price, greyed if the coins do not reach it.
     std::set<int> prices;
     for (const SkinData* skin : skins) {
         if (!skin->isUnlocked && !skin->isAchievementReward) prices.insert(skin->price);
     }
-    const std::string price = buyPriceText->text;
-    const bool interactable = buyButton->interactable;
-    for (const int each : prices) {
-        buyPriceText->SetText(std::to_string(each));
+    const Image& look = buyButton->Require<Image>();
+    for (const int price : prices) {
         for (const bool enabled : {true, false}) {
-            buyButton->interactable = enabled;
-            Canvas::PrepareToShow(buyButton->Owner());
+            Canvas::PrepareToShow(buyButton->Owner(), {.pictures = {{&look, buyButton->PictureWhen(enabled)}},
+                                                       .texts = {{&*buyPriceText, std::to_string(price)}}});
         }
     }
-    buyPriceText->SetText(price);
-    buyButton->interactable = interactable;
 }
 
 void SkinsMenu::UndoTryOn() {

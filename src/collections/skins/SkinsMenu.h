@@ -65,7 +65,7 @@ private:
     void RefreshTiles();
     void RefreshCoins();
     void OfferChosenSkin();
-    void PrepareTheBuyButton(const std::vector<SkinData*>& skins);
+    void PrepareTheBuyButton(const std::vector<SkinData*>& skins) const;
     /// The bought skin is shown as owned once it is on the disk.
     Routine ShowBoughtOnceSaved();
     void UndoTryOn();

@@ -36,6 +36,11 @@ const Sprite* Rehearsed::PictureOf(const Image& image) const {
     return other == pictures.end() ? nullptr : &other->second;
 }
 
+const std::string* Rehearsed::TextOf(const Label& label) const {
+    const auto other = std::ranges::find(texts, &label, &std::pair<const Label*, std::string>::first);
+    return other == texts.end() ? nullptr : &other->second;
+}
+
 void Rehearsal::RehearseInWorld(const Object& object, Hidden hidden) {
     for (const Camera* camera : Camera::All()) {
         if (camera->targetTexture) continue;

@@ -11,6 +11,7 @@
 namespace gridlash {
 
 class Image;
+class Label;
 class Object;
 
 /// Rehearsing what may come, whatever is switched off counts as on: it may be switched on later.
@@ -24,10 +25,16 @@ struct Rehearsed {
     std::vector<std::string> animations;
     /// Pictures that images show in place of their own.
     std::vector<std::pair<const Image*, Sprite>> pictures;
+    /// Texts that labels show in place of their own.
+    std::vector<std::pair<const Label*, std::string>> texts;
+    /// Whether what is switched off is prepared too; Skipped takes only what is shown as things stand.
+    Hidden hidden = Hidden::Included;
 
     bool LeavesOff(const Object& part) const;
     /// The picture that `image` shows in the rehearsal, if another than its own.
     const Sprite* PictureOf(const Image& image) const;
+    /// The text that `label` shows in the rehearsal, if another than its own.
+    const std::string* TextOf(const Label& label) const;
 };
 
 /// A device that shows nothing. A painter on it has the pictures that it would draw prepared, at the sizes

@@ -47,6 +47,13 @@ bool Button::Calls(std::string_view typeAndOperation) const {
     return false;
 }
 
+Sprite Button::PictureWhen(bool isInteractable) const {
+    const Image* image = Get<Image>();
+    if (!image) return {};
+    const bool swapped = !isInteractable && transition == ButtonTransition::SpriteSwap && disabledSprite;
+    return swapped ? disabledSprite : image->sprite;
+}
+
 void Button::SetHeld(bool held) {
     if (std::exchange(isHeld, held) && !held) releaseTime = Time::RealNow();
 }

@@ -23,6 +23,10 @@ public:
     /// Looks at the listeners of `Clicked` too, which takes a look through the scene.
     bool Calls(std::string_view typeAndOperation) const override;
 
+    /// The picture that its image shows at rest while it is interactable or not, as a rehearsal is to take
+    /// it (Rehearsed::pictures).
+    Sprite PictureWhen(bool isInteractable) const;
+
     /// For listeners in code; raised after the template's `onClick`.
     Signal<> Clicked;
 

@@ -121,11 +121,12 @@ Object* Canvas::HitTest(Vec2 screenPoint) const {
 
 TaskGroup Canvas::PrepareToShow(Object& object, Rehearsed assumed) {
     if (Canvas* canvas = object.Get<Canvas>()) canvas->FitScreen();
+    const Hidden hidden = assumed.hidden;
     Rehearsal rehearsal(std::move(assumed));
     {
         Painter painter(rehearsal, {}, {});
         painter.Transform(object.Parent() ? object.Parent()->WorldMatrix() : Affine());
-        DrawPlaced(object, painter, Hidden::Included);
+        DrawPlaced(object, painter, hidden);
     }
     rehearsal.RehearseCameraViews();
     return rehearsal.Prepared();

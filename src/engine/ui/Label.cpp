@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/render/Painter.h"
+#include "engine/render/Rehearsal.h"
 
 namespace gridlash {
 namespace {
@@ -48,6 +49,10 @@ TextStyle Label::StyleOf(bool fitted) const {
 void Label::Draw(Painter& painter, const Rect& rect) const {
     const bool hasRoom = rect.Size().x > 0 && rect.Size().y > 0;
     const TextStyle style = StyleOf(fit && hasRoom);
+    if (const std::string* rehearsed = painter.Rehearses() ? painter.Rehearsing().TextOf(*this) : nullptr) {
+        // Laid out apart, so that the layout kept for its own text stays as it was.
+        return DrawLayout(painter, TextLayout(*rehearsed, style, rect.Size()), rect);
+    }
     if (!drawn || !drawn->Matches(text, style, rect.Size())) {
         drawn = std::make_shared<const TextLayout>(text, style, rect.Size());
     }
@@ -55,6 +60,10 @@ void Label::Draw(Painter& painter, const Rect& rect) const {
         painter.Rehearses() ? *drawn : *shown.Choose(drawn, [&](const auto& next, const auto&) {
             return painter.MakeReadyToDraw(*next, rect.min, outlineColor);
         });
+    DrawLayout(painter, layout, rect);
+}
+
+void Label::DrawLayout(Painter& painter, const TextLayout& layout, const Rect& rect) const {
     if (shadow != 0) {
         const Vec2 drop(0, shadow * layout.Shrink());
         painter.DrawText(layout, rect.min - drop, outlineColor.WithAlpha(outlineColor.a * color.a),

@@ -43,6 +43,7 @@ public:
 
 private:
     void Draw(Painter& painter, const Rect& rect) const override;
+    void DrawLayout(Painter& painter, const TextLayout& layout, const Rect& rect) const;
     TextStyle StyleOf(bool fitted) const;
 
     /// The layout of the text as it is now; a new text gets a new one.

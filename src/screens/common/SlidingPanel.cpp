@@ -1,5 +1,6 @@
 #include "screens/common/SlidingPanel.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace gridlash {
@@ -26,10 +27,18 @@ void SlidingPanel::OnDestroy() {
 void SlidingPanel::SetStartingAnimationValues() {
     // Its pictures are made beside the frames in which it comes in.
     prepared = Canvas::PrepareToShow(Owner());
+    KeepWhatItCovers();
     ScreenWidth = Require<Canvas>().Size().x;
     FadingTween(0);
     SlidingTween(HiddenX());
     if (TopPanel) SlidingTopTween(hiddenTopY);
+}
+
+void SlidingPanel::KeepWhatItCovers() const {
+    for (Canvas* canvas : Scene::FindAll<Canvas>()) {
+        if (canvas->IsRunning() && !canvas->Owner().IsWithin(Owner()))
+            Canvas::PrepareToShow(canvas->Owner(), {.hidden = Hidden::Skipped});
+    }
 }
 
 void SlidingPanel::ComeIn() {

@@ -57,6 +57,10 @@ protected:
 
 private:
     float HiddenX() const { return static_cast<float>(entrySide) * ScreenWidth; }
+    /// What it covers shows again the moment it slides out, though nothing draws it meanwhile (a camera
+    /// that draws into a covered texture rests): its pictures are kept for the scene, so that the frame in
+    /// which it goes need not make them again.
+    void KeepWhatItCovers() const;
 
     Side entrySide;
     RoutineHandle comingIn;

@@ -4,8 +4,11 @@
 #include "collections/skins/SkinsManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
 #include "frame/profile/PlayerCurrency.h"
 #include "support/AchievementsTest.h"
+#include "support/TestPool.h"
 
 namespace gridlash {
 
@@ -149,6 +152,24 @@ TEST_F(AchievementScreensTest, CompletionsAreToastedOneAfterAnother) {
     }
     EXPECT_EQ(banner.AnchoredPosition(), hidden);
     EXPECT_EQ(JournalCount("sound snd_achievement"), 3);
+}
+
+TEST_F(AchievementScreensTest, AToastHasItsTrophyAndTitleMadeBesideTheFramesAtTheSizeTheyGrowTo) {
+    LaunchIntoEmptyScene();
+    const TestPool pool(1);
+    Template("Prefabs/UI/Achievements/Toast").Create();
+    Unlock("sniper");
+    driver->RunFrames(1);
+    EXPECT_EQ(Scene::FindNamed("ToastTrophy")->LocalScale(), Vec2(0)) << "it starts from nothing";
+    pool.WaitUntilIdle();
+
+    const std::size_t made = Sprite::RastersMadeOnDemand();
+    const std::size_t lettered = Font::LetteringsMadeOnDemand();
+    // The banner in, the trophy grown and the title unfolded.
+    Wait(3.1);
+    TakeScreenshot();
+    EXPECT_EQ(Sprite::RastersMadeOnDemand(), made);
+    EXPECT_EQ(Font::LetteringsMadeOnDemand(), lettered);
 }
 
 TEST_F(AchievementScreensTest, NothingOfTheToastShowsBeforeOrAfterItsSlideUnderAnyNotch) {

@@ -9,7 +9,12 @@
 #include "collections/skins/SkinsManager.h"
 #include "collections/skins/SkinsMenu.h"
 #include "collections/skins/UI_CabinetRewardPanelController.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "frame/core/GameActions.h"
 #include "frame/profile/PlayerCurrency.h"
@@ -115,6 +120,31 @@ TEST_F(WardrobeTest, ATabsTilesPopInAtOnceEvenWhileThePictureWorkersAreBusy) {
     }
     Play("wait 0.6");
     EXPECT_THAT(scales(), testing::Each(testing::FloatEq(1)));
+}
+
+TEST_F(WardrobeTest, ATabHasItsBuyButtonPreparedAtEachPriceInBothLooksWithoutChangingIt) {
+    const TestPool pool(1);
+    Open("Hair", 500);
+    TapTile("skin001");
+    const auto buyButton = [] {
+        const Sprite& look = On<Image>("Buy").overrideSprite;
+        return fmt::format("{} {} {}", On<Label>("BuyPrice").text, On<Button>("Buy").interactable,
+                           look ? look.Name() : "own");
+    };
+    EXPECT_EQ(buyButton(), "300 true own");
+    // The ball tab has skins at 300, which the coins reach, and at 900, which they do not.
+    Play("tap BallTab");
+    EXPECT_EQ(buyButton(), "300 true own");
+
+    pool.WaitUntilIdle();
+    TakeScreenshot();
+    const std::size_t lettered = Font::LetteringsMadeOnDemand();
+    for (const char* skin : {"skin003", "skin002"}) {
+        TapTile(skin);
+        TakeScreenshot();
+    }
+    EXPECT_EQ(Font::LetteringsMadeOnDemand(), lettered) << "no price is lettered in the frame that shows it";
+    EXPECT_EQ(buyButton(), "300 true own");
 }
 
 TEST_F(WardrobeTest, TheDrawShowsTheFirstTabsIconAndPriceFromTheFirstFrame) {

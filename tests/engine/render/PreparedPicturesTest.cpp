@@ -362,6 +362,7 @@ void NoteAsItIs(const Object& object, std::vector<std::string>& lines) {
         fmt::format("{} in {} scaled {}x{} {}", object.Name(), static_cast<const void*>(object.Parent()),
                     object.LocalScale().x, object.LocalScale().y, object.IsActive());
     if (const auto* image = object.Get<Image>()) line += " shows " + image->sprite.Path();
+    if (const auto* label = object.Get<Label>()) line += " reads " + label->text;
     if (const auto* figure = object.Get<SkeletonAnimation>()) line += " plays " + figure->AnimationName();
     lines.push_back(std::move(line));
     for (const Object* child : object.Children()) NoteAsItIs(*child, lines);
@@ -375,7 +376,8 @@ std::vector<std::string> SceneAsItIs() {
 
 TEST_F(PreparedPicturesTest, ARehearsalLeavesTheSceneAsItWasAndPreparesWhatItIsToldInstead) {
     // At the start of its entry, which takes it from half its size to twice it; a tile about to show
-    // another state; a part that this time does not come; a figure that will strike another pose.
+    // another state; a price about to change; a part that this time does not come; a figure that will
+    // strike another pose.
     Spawn(R"({"components": {"Camera": {"orthographicSize": 2}}})");
     Spawn(
         R"({"use": "Prefabs/Player/Figure", "at": [0, -1], "components": {"SkeletonAnimation": {"animationName": "gameroom_idle"}}})");
@@ -385,6 +387,7 @@ TEST_F(PreparedPicturesTest, ARehearsalLeavesTheSceneAsItWasAndPreparesWhatItIsT
          "components": {"EntryScales": {"smallest": 0.5, "largest": 2}}, "children": [
           {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Grown", "size": 100}]},
         {"use": "Prefabs/UI/Kit/Picture", "name": "Tile", "sprite": "Pictures/Test/Ring", "size": 200},
+        {"use": "Prefabs/UI/Kit/Value", "name": "Price", "at": [0, 300], "text": "300"},
         {"use": "Prefabs/UI/Kit/Box", "name": "Left", "at": [0, -500], "children": [
           {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Off", "size": 140}]})");
     const Sprite other = Sprite::Load("Pictures/Test/Other");
@@ -392,17 +395,21 @@ TEST_F(PreparedPicturesTest, ARehearsalLeavesTheSceneAsItWasAndPreparesWhatItIsT
 
     Canvas::PrepareToShow(shown, {.leftOff = {&Named("Left")},
                                   .animations = {"win_3_stars", "no_such_pose"},
-                                  .pictures = {{&On<Image>("Tile"), other}}});
+                                  .pictures = {{&On<Image>("Tile"), other}},
+                                  .texts = {{&On<Label>("Price"), "900"}}});
     EXPECT_EQ(SceneAsItIs(), before);
 
     WaitForTheWorkers();
     const std::size_t made = MadeNow();
+    const std::size_t lettered = LetteredNow();
     On<Image>("Tile").sprite = other;
+    On<Label>("Price").SetText("900");
     for (const float scale : {0.5f, 1.0f, 1.5f, 2.0f}) {
         Named("Growing").SetLocalScale(Vec2(scale));
         TakeScreenshot();
     }
     EXPECT_EQ(MadeNow(), made + 1) << "only the part left off is made in a frame";
+    EXPECT_EQ(LetteredNow(), lettered);
 }
 
 TEST_F(PreparedPicturesTest, AWorldObjectHasWhatItMayShowLaterPreparedAtTheSizesTheCameraShowsThem) {

@@ -1,4 +1,6 @@
 #include "collections/skins/SkinsMenu.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frame/audio/AudioController.h"
@@ -138,6 +140,24 @@ TEST_F(MenuAnswersTest, EachButtonIsAnsweredByTheDimWhileItsPicturesAreStillBein
         }
         Play("back\nwait 0.6");
     }
+}
+
+TEST_F(MenuAnswersTest, TheMenuComesBackFromUnderTheLevelsWithoutAPictureMadeInTheFrame) {
+    OpenMenu();
+    TakeScreenshot();
+    Play("tap MainMenuController.OnLevelsButtonPressed\nwait 3");
+    pool.WaitUntilIdle();
+    // While nothing draws the menu or its player, other pictures take far more than the budget.
+    AddAsset("Pictures/Test/Crowd.svg",
+             R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)");
+    const Sprite crowd = Sprite::Load("Pictures/Test/Crowd");
+    for (const float side : {1000.0f, 1400.0f, 2000.0f, 2900.0f}) crowd.TextureFor({side, side});
+
+    const std::size_t before = Sprite::RastersMadeOnDemand();
+    Play("back\nwait 0.6");
+    ASSERT_FALSE(Scene::Find<UI_LevelPicker>());
+    TakeScreenshot();
+    EXPECT_EQ(Sprite::RastersMadeOnDemand(), before);
 }
 
 }  // namespace
