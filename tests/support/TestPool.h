@@ -21,12 +21,12 @@ class TestPool {
 public:
     explicit TestPool(int threads) : threads(threads), pool(threads) {}
 
-    /// Returns once every thread has ended what was queued before: each takes one of these only when it is
-    /// free, and none lets go until all have one.
+    /// Returns once every thread has ended what was queued before, for later too: each takes one of these
+    /// only when it is free, and none lets go until all have one.
     void WaitUntilIdle() const {
         const auto meeting = std::make_shared<Gate>();
-        const std::vector<Task<bool>> tasks =
-            Occupy(meeting, [meeting, this] { return meeting->held == threads; });
+        const std::vector<Task<bool>> tasks = Occupy(
+            meeting, [meeting, this] { return meeting->held == threads; }, Tasks::Turn::Later);
         std::unique_lock lock(meeting->mutex);
         meeting->changed.wait(lock, [&] { return meeting->held == threads; });
     }
@@ -56,16 +56,19 @@ public:
 private:
     /// One task a thread, each of which waits, once begun, until `leave` holds.
     template <class Leave>
-    std::vector<Task<bool>> Occupy(const std::shared_ptr<Gate>& gate, Leave leave) const {
+    std::vector<Task<bool>> Occupy(const std::shared_ptr<Gate>& gate, Leave leave,
+                                   Tasks::Turn turn = Tasks::Turn::Now) const {
         std::vector<Task<bool>> tasks;
         for (int thread = 0; thread < threads; ++thread) {
-            tasks.push_back(Task<bool>::Start([gate, leave] {
-                std::unique_lock lock(gate->mutex);
-                ++gate->held;
-                gate->changed.notify_all();
-                gate->changed.wait(lock, leave);
-                return true;
-            }));
+            tasks.push_back(Task<bool>::Start(
+                [gate, leave] {
+                    std::unique_lock lock(gate->mutex);
+                    ++gate->held;
+                    gate->changed.notify_all();
+                    gate->changed.wait(lock, leave);
+                    return true;
+                },
+                turn));
         }
         return tasks;
     }
