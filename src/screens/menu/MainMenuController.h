@@ -39,6 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override { whatTheButtonsOpen.DropAhead(); }
     /// Asked for once a run, as soon as the player has agreed to adverts.
     Routine ShowStartAdvertOnceConsented();
     /// Has the pictures of what the buttons open made while nothing covers the menu, behind what the frames
