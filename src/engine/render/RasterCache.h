@@ -36,8 +36,8 @@ enum class RasterKept {
     ForTheScene,
     /// Like any texture that is shown.
     WhileShown,
-    /// For what may come next, until it is dropped: made only once nothing that the frames need waits, and
-    /// not begun at all where it would take the cache beyond its budget.
+    /// For what may come next, until it is dropped: made only once nothing that the frames need waits. It
+    /// has a budget of its own, the cache's again, beyond which it is not begun, and pushes nothing out.
     Ahead,
 };
 
