@@ -25,8 +25,8 @@ public:
     /// comes. What the scene prepares or shows of it meanwhile is its own.
     void PrepareAhead() const;
 
-    /// What PrepareAhead began and the scene has not claimed since is forgotten, and what has not begun of
-    /// it is dropped.
+    /// What PrepareAhead began and the scene has not claimed since is kept no longer: what is made of it
+    /// goes first once the pictures are beyond their budget, and what is not is dropped.
     void DropAhead() const;
 
     /// Forgets what was noted, prepared for the scene on the screen and not shown by it.

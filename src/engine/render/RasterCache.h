@@ -160,18 +160,21 @@ public:
         }
     }
 
-    /// What was begun ahead for what no longer may come is forgotten, and its task dropped if it has not
-    /// begun, unless the scene on the screen has prepared or shown it since.
+    /// What was begun ahead for what no longer may come is kept no longer, unless the scene on the screen has
+    /// prepared or shown it since: what is made goes first once beyond the budget, and what is not is
+    /// forgotten, its task dropped if it has not begun.
     void DropAhead(const Key& key) {
         const auto entry = entries.find(key);
         if (entry == entries.end() || !entry->second.ahead) return;
         Entry& found = entry->second;
         found.ahead = false;
-        const bool claimed = found.scene == sceneCount && (found.prepared || found.shownInScene);
-        if (!claimed) {
-            pixelCount -= found.area;
-            entries.erase(entry);
+        if (found.scene == sceneCount && (found.prepared || found.shownInScene)) return;
+        if (found.task.IsDone()) {
+            found.letGo = true;
+            return;
         }
+        pixelCount -= found.area;
+        entries.erase(entry);
     }
 
 private:

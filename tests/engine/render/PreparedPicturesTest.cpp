@@ -129,6 +129,14 @@ TEST_F(PreparedPicturesTest, WhatIsBegunAheadIsDroppedWhenItCannotComeUnlessTheS
     WaitForTheWorkers();
     EXPECT_EQ(made, 2) << "what was dropped before a worker came to it was never made";
     EXPECT_TRUE(cache.IsMade(1) && cache.IsMade(2));
+
+    // Made ahead and dropped, it stays until the budget needs its room, and is taken up again.
+    ASSERT_TRUE(cache.Begin(5, side(4000), Kept::Ahead, make));
+    WaitForTheWorkers();
+    cache.DropAhead(5);
+    EXPECT_TRUE(cache.Begin(5, side(4000), Kept::Ahead, make));
+    WaitForTheWorkers();
+    EXPECT_EQ(made, 3);
 }
 
 TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChanges) {
