@@ -21,12 +21,28 @@ class TestPool {
 public:
     explicit TestPool(int threads) : threads(threads), pool(threads) {}
 
-    /// Returns once every thread has ended what was queued before, for later too: each takes one of these
-    /// only when it is free, and none lets go until all have one.
+    /// Returns once every thread has ended what was queued before, for later too: the thread that takes what
+    /// is for later comes to a mark queued behind it, then each thread takes one of these only when it is
+    /// free, and none lets go until all have one.
     void WaitUntilIdle() const {
+        const auto marked = std::make_shared<Gate>();
+        const auto mark = Task<bool>::Start(
+            [marked] {
+                {
+                    const std::scoped_lock lock(marked->mutex);
+                    marked->open = true;
+                }
+                marked->changed.notify_all();
+                return true;
+            },
+            Tasks::Turn::Later);
+        {
+            std::unique_lock lock(marked->mutex);
+            marked->changed.wait(lock, [&] { return marked->open; });
+        }
         const auto meeting = std::make_shared<Gate>();
-        const std::vector<Task<bool>> tasks = Occupy(
-            meeting, [meeting, this] { return meeting->held == threads; }, Tasks::Turn::Later);
+        const std::vector<Task<bool>> tasks =
+            Occupy(meeting, [meeting, this] { return meeting->held == threads; });
         std::unique_lock lock(meeting->mutex);
         meeting->changed.wait(lock, [&] { return meeting->held == threads; });
     }
@@ -56,19 +72,16 @@ public:
 private:
     /// One task a thread, each of which waits, once begun, until `leave` holds.
     template <class Leave>
-    std::vector<Task<bool>> Occupy(const std::shared_ptr<Gate>& gate, Leave leave,
-                                   Tasks::Turn turn = Tasks::Turn::Now) const {
+    std::vector<Task<bool>> Occupy(const std::shared_ptr<Gate>& gate, Leave leave) const {
         std::vector<Task<bool>> tasks;
         for (int thread = 0; thread < threads; ++thread) {
-            tasks.push_back(Task<bool>::Start(
-                [gate, leave] {
-                    std::unique_lock lock(gate->mutex);
-                    ++gate->held;
-                    gate->changed.notify_all();
-                    gate->changed.wait(lock, leave);
-                    return true;
-                },
-                turn));
+            tasks.push_back(Task<bool>::Start([gate, leave] {
+                std::unique_lock lock(gate->mutex);
+                ++gate->held;
+                gate->changed.notify_all();
+                gate->changed.wait(lock, leave);
+                return true;
+            }));
         }
         return tasks;
     }

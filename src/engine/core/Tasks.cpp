@@ -55,7 +55,11 @@ void Tasks::Queue(const std::shared_ptr<TaskState>& task, Turn turn) {
         const std::scoped_lock lock(queued.mutex);
         (turn == Turn::Now ? queued.tasks : queued.later).push_back(task);
     }
-    queued.changed.notify_one();
+    // Only one thread takes what is for later.
+    if (turn == Turn::Now)
+        queued.changed.notify_one();
+    else
+        queued.changed.notify_all();
 }
 
 void Tasks::RunQueued() {
@@ -80,14 +84,17 @@ bool Tasks::PoolRuns() {
 struct TaskPool::Threads {
     std::vector<std::thread> running;
 
-    static void Serve() {
+    /// The first thread alone takes what is queued for later, so that the others are always free for what
+    /// is needed now.
+    static void Serve(bool takesLater) {
         Queued& queued = TheQueue();
         for (;;) {
             std::shared_ptr<TaskState> task;
             {
                 std::unique_lock lock(queued.mutex);
-                queued.changed.wait(
-                    lock, [&] { return queued.stopping || !queued.tasks.empty() || !queued.later.empty(); });
+                queued.changed.wait(lock, [&] {
+                    return queued.stopping || !queued.tasks.empty() || (takesLater && !queued.later.empty());
+                });
                 if (queued.stopping) break;
                 auto& next = queued.tasks.empty() ? queued.later : queued.tasks;
                 task = next.front().lock();
@@ -108,7 +115,8 @@ TaskPool::TaskPool(int threads) : threads(std::make_unique<Threads>()) {
         queued.poolRuns = true;
         queued.stopping = false;
     }
-    for (int thread = 0; thread < threads; ++thread) this->threads->running.emplace_back(&Threads::Serve);
+    for (int thread = 0; thread < threads; ++thread)
+        this->threads->running.emplace_back(&Threads::Serve, thread == 0);
 }
 
 TaskPool::~TaskPool() {

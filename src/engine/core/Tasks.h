@@ -55,7 +55,8 @@ namespace Tasks {
 enum class Turn {
     /// In the order queued.
     Now,
-    /// Only once no task queued `Now` waits: work for what may come next, which never delays what is needed.
+    /// By one thread of the pool alone, once no task queued `Now` waits: work for what may come next, which
+    /// leaves the other threads to what is needed.
     Later,
 };
 
