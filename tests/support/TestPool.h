@@ -21,9 +21,25 @@ class TestPool {
 public:
     explicit TestPool(int threads) : threads(threads), pool(threads) {}
 
-    /// Returns once every thread has ended what was queued before: each takes one of these only when it is
+    /// Returns once every thread has ended what was queued before, for later too: the thread that takes what
+    /// is for later comes to a mark queued behind it, then each thread takes one of these only when it is
     /// free, and none lets go until all have one.
     void WaitUntilIdle() const {
+        const auto marked = std::make_shared<Gate>();
+        const auto mark = Task<bool>::Start(
+            [marked] {
+                {
+                    const std::scoped_lock lock(marked->mutex);
+                    marked->open = true;
+                }
+                marked->changed.notify_all();
+                return true;
+            },
+            Tasks::Turn::Later);
+        {
+            std::unique_lock lock(marked->mutex);
+            marked->changed.wait(lock, [&] { return marked->open; });
+        }
         const auto meeting = std::make_shared<Gate>();
         const std::vector<Task<bool>> tasks =
             Occupy(meeting, [meeting, this] { return meeting->held == threads; });

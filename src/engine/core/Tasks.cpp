@@ -15,6 +15,8 @@ struct Queued {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<std::weak_ptr<TaskState>> tasks;
+    /// Those queued for later, taken only once `tasks` is empty.
+    std::deque<std::weak_ptr<TaskState>> later;
     /// Read by every picture drawn, so without the lock.
     std::atomic<bool> poolRuns = false;
     bool stopping = false;
@@ -47,13 +49,17 @@ void TaskState::TakeOver() {
     ended.notify_all();
 }
 
-void Tasks::Queue(const std::shared_ptr<TaskState>& task) {
+void Tasks::Queue(const std::shared_ptr<TaskState>& task, Turn turn) {
     Queued& queued = TheQueue();
     {
         const std::scoped_lock lock(queued.mutex);
-        queued.tasks.push_back(task);
+        (turn == Turn::Now ? queued.tasks : queued.later).push_back(task);
     }
-    queued.changed.notify_one();
+    // Only one thread takes what is for later.
+    if (turn == Turn::Now)
+        queued.changed.notify_one();
+    else
+        queued.changed.notify_all();
 }
 
 void Tasks::RunQueued() {
@@ -63,6 +69,8 @@ void Tasks::RunQueued() {
         const std::scoped_lock lock(queued.mutex);
         if (queued.poolRuns) return;
         due.swap(queued.tasks);
+        due.insert(due.end(), queued.later.begin(), queued.later.end());
+        queued.later.clear();
     }
     for (const auto& waiting : due) {
         if (const auto task = waiting.lock()) task->TakeOver();
@@ -76,18 +84,24 @@ bool Tasks::PoolRuns() {
 struct TaskPool::Threads {
     std::vector<std::thread> running;
 
-    static void Serve() {
+    /// The first thread alone takes what is queued for later, so that the others are always free for what
+    /// is needed now.
+    static void Serve(bool takesLater) {
         Queued& queued = TheQueue();
         for (;;) {
             std::shared_ptr<TaskState> task;
             {
                 std::unique_lock lock(queued.mutex);
-                queued.changed.wait(lock, [&] { return queued.stopping || !queued.tasks.empty(); });
+                queued.changed.wait(lock, [&] {
+                    return queued.stopping || !queued.tasks.empty() || (takesLater && !queued.later.empty());
+                });
                 if (queued.stopping) break;
-                task = queued.tasks.front().lock();
-                queued.tasks.pop_front();
+                auto& next = queued.tasks.empty() ? queued.later : queued.tasks;
+                task = next.front().lock();
+                next.pop_front();
             }
-            if (task) task->TakeOver();
+            // One queued twice may have been run from its sooner place.
+            if (task && !task->HasBegun()) task->TakeOver();
         }
         // SDL keeps the error text of each thread that it did not make until it is told to let it go.
         SDL_TLSCleanup();
@@ -101,7 +115,8 @@ TaskPool::TaskPool(int threads) : threads(std::make_unique<Threads>()) {
         queued.poolRuns = true;
         queued.stopping = false;
     }
-    for (int thread = 0; thread < threads; ++thread) this->threads->running.emplace_back(&Threads::Serve);
+    for (int thread = 0; thread < threads; ++thread)
+        this->threads->running.emplace_back(&Threads::Serve, thread == 0);
 }
 
 TaskPool::~TaskPool() {

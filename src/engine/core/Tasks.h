@@ -30,6 +30,9 @@ public:
     /// Runs it here unless it has begun; else waits for the thread that began it to end it.
     void TakeOver();
 
+    /// Whether a thread or a frame has begun it.
+    bool HasBegun() const { return stage.load(std::memory_order_acquire) != Stage::Queued; }
+
 protected:
     /// Once done: the error that the work raised, if any.
     std::exception_ptr Error() const { return error; }
@@ -48,9 +51,18 @@ private:
 
 namespace Tasks {
 
+/// How soon the pool comes to a task.
+enum class Turn {
+    /// In the order queued.
+    Now,
+    /// By one thread of the pool alone, once no task queued `Now` waits: work for what may come next, which
+    /// leaves the other threads to what is needed.
+    Later,
+};
+
 /// Queues `task` on the pool, or for the frame's fixed point without one. Only the task's holders keep it:
-/// one that nobody holds when its turn comes is dropped undone.
-void Queue(const std::shared_ptr<TaskState>& task);
+/// one that nobody holds when its turn comes is dropped undone. A task queued again keeps the sooner turn.
+void Queue(const std::shared_ptr<TaskState>& task, Turn turn = Turn::Now);
 
 /// Without a pool: runs every task queued so far, in the order queued. The frame calls it at a fixed point.
 void RunQueued();
@@ -81,11 +93,16 @@ public:
     Task() = default;
 
     /// Begins `work` beside the frames.
-    static Task Start(std::function<T()> work) {
+    static Task Start(std::function<T()> work, Tasks::Turn turn = Tasks::Turn::Now) {
         Task task;
         task.state = std::make_shared<State>(std::move(work));
-        Tasks::Queue(task.state);
+        Tasks::Queue(task.state, turn);
         return task;
+    }
+
+    /// Gives a task not yet begun the turn of those queued now.
+    void Hasten() const {
+        if (state && !state->HasBegun()) Tasks::Queue(state, Tasks::Turn::Now);
     }
 
     /// One that has ended with `result`.

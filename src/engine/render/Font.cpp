@@ -305,8 +305,15 @@ TaskGroup Prepare(const std::string& text, FontWeight weight, float shownPixels,
         const Key outlined = KeyOf(text, weight, Layer::Outline, shape);
         noting->Add(
             fmt::format("{}:{}:{}:{}", shape.pixels, static_cast<int>(weight), shape.radiusSteps, text),
-            [=] { return Prepare(text, weight, shownPixels, outline); },
+            [=](bool ahead) {
+                return LetterBeside(text, weight, shape, ahead ? Kept::Ahead : Kept::ForTheScene);
+            },
             [letters, outlined](PreparedPictures::Release release) {
+                if (release == PreparedPictures::Release::Ahead) {
+                    Rasters().DropAhead(letters);
+                    Rasters().DropAhead(outlined);
+                    return;
+                }
                 Rasters().Release(letters, release == PreparedPictures::Release::All);
                 Rasters().Release(outlined, release == PreparedPictures::Release::All);
             });

@@ -23,8 +23,16 @@ void PreparedPictures::Note(const std::function<void()>& rehearse) {
 
 TaskGroup PreparedPictures::Prepare() const {
     TaskGroup begun;
-    for (const Job& job : jobs | std::views::values) begun.Add(job.prepare());
+    for (const Job& job : jobs | std::views::values) begun.Add(job.prepare(false));
     return begun;
+}
+
+void PreparedPictures::PrepareAhead() const {
+    for (const Job* job : noted) job->prepare(true);
+}
+
+void PreparedPictures::DropAhead() const {
+    for (const Job& job : jobs | std::views::values) job.release(Release::Ahead);
 }
 
 void PreparedPictures::Forget() const {
@@ -39,9 +47,10 @@ PreparedPictures* PreparedPictures::Noting() {
     return noting;
 }
 
-void PreparedPictures::Add(std::string key, std::function<TaskGroup()> prepare,
+void PreparedPictures::Add(std::string key, std::function<TaskGroup(bool ahead)> prepare,
                            std::function<void(Release)> release) {
-    jobs.try_emplace(std::move(key), Job{std::move(prepare), std::move(release)});
+    const auto [added, isNew] = jobs.try_emplace(std::move(key), Job{std::move(prepare), std::move(release)});
+    if (isNew) noted.push_back(&added->second);
 }
 
 }  // namespace gridlash

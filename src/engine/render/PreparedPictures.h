@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Tasks.h"
 
@@ -19,6 +20,15 @@ public:
     /// Begins what was noted; the tasks that make it.
     TaskGroup Prepare() const;
 
+    /// Begins what was noted for what may come next, in the order noted: behind whatever the frames need,
+    /// and only as far as the pictures' budget for what may come allows, so it is called again as room
+    /// comes. What the scene prepares or shows of it meanwhile is its own.
+    void PrepareAhead() const;
+
+    /// What PrepareAhead began and the scene has not claimed since is kept no longer: what is made of it
+    /// goes first once the pictures are beyond their budget, and what is not is dropped.
+    void DropAhead() const;
+
     /// Forgets what was noted, prepared for the scene on the screen and not shown by it.
     void Forget() const;
 
@@ -28,21 +38,25 @@ public:
     void LetGo() const;
 
     /// What a job lets go of.
-    enum class Release { Unshown, All };
+    enum class Release { Unshown, All, Ahead };
 
     /// For those who prepare: the one that notes at the moment, if any.
     static PreparedPictures* Noting();
 
-    /// `prepare` begins one texture or a few, and `release` lets go of them; `key` tells them from the rest.
-    void Add(std::string key, std::function<TaskGroup()> prepare, std::function<void(Release)> release);
+    /// `prepare` begins one texture or a few, `ahead` or for the scene, and `release` lets go of them; `key`
+    /// tells them from the rest.
+    void Add(std::string key, std::function<TaskGroup(bool ahead)> prepare,
+             std::function<void(Release)> release);
 
 private:
     struct Job {
-        std::function<TaskGroup()> prepare;
+        std::function<TaskGroup(bool ahead)> prepare;
         std::function<void(Release)> release;
     };
 
     std::map<std::string, Job> jobs;
+    /// The jobs in the order noted.
+    std::vector<const Job*> noted;
 };
 
 }  // namespace gridlash

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 
 #include "engine/core/Screen.h"
 #include "engine/core/Tasks.h"
@@ -29,21 +30,26 @@ inline int RasterLength(float shown) {
     return static_cast<int>(std::lround(std::min(longest, std::exp2(step / stepsPerDoubling))));
 }
 
+/// How long a texture begun beside the frames is kept.
+enum class RasterKept {
+    /// While the scene on the screen lasts, until it is let go of: it was prepared for that scene.
+    ForTheScene,
+    /// Like any texture that is shown.
+    WhileShown,
+    /// For what may come next, until it is dropped: made only once nothing that the frames need waits. It
+    /// has a budget of its own, the cache's again, beyond which it is not begun, and pushes nothing out.
+    Ahead,
+};
+
 /// Keeps textures that are slow to make, each with the task that makes it. Beyond its budget it forgets the
 /// longest unused, but never one that the scene on the screen has shown in the last two seconds: what pulses
 /// or comes round again between two sizes would otherwise be made anew each time. Nor does it forget what was
-/// prepared for the scene on the screen, while that scene lasts and until it is let go of, or what is being
-/// made.
+/// prepared for the scene on the screen, while that scene lasts and until it is let go of, what was begun
+/// ahead for it until that is dropped, or what is being made.
 template <class Key>
 class RasterCache : public Tracked {
 public:
-    /// How long a texture begun beside the frames is kept.
-    enum class Kept {
-        /// While the scene on the screen lasts, until it is let go of: it was prepared for that scene.
-        ForTheScene,
-        /// Like any texture that is shown.
-        WhileShown,
-    };
+    using Kept = RasterKept;
 
     /// The budget grows with the screen, as the pictures do.
     explicit RasterCache(float budgetInScreens) : budgetInScreens(budgetInScreens) {
@@ -76,20 +82,31 @@ public:
     template <class Make>
     Task<Texture> Begin(const Key& key, Vec2 pixels, Kept kept, Make make) {
         if (!Tasks::PoolRuns()) return {};
+        const bool ahead = kept == Kept::Ahead;
         auto entry = entries.find(key);
         if (entry == entries.end()) {
-            Trim();
+            // What may come next has a budget of its own, and pushes nothing out.
+            if (ahead && PixelsOnlyAhead() + AreaOf(pixels) > Budget()) return {};
+            if (!ahead) Trim();
+            const auto turn = ahead ? Tasks::Turn::Later : Tasks::Turn::Now;
             entry = entries
-                        .emplace(key,
-                                 Entry{.task = Task<Texture>::Start(std::move(make)), .area = AreaOf(pixels)})
+                        .emplace(key, Entry{.task = Task<Texture>::Start(std::move(make), turn),
+                                            .area = AreaOf(pixels)})
                         .first;
             pixelCount += AreaOf(pixels);
+        } else if (!ahead) {
+            // Begun ahead, it is needed now.
+            entry->second.task.Hasten();
         }
         Entry& found = entry->second;
         found.lastFrame = std::max(found.lastFrame, Time::FrameCount());
-        if (std::exchange(found.scene, sceneCount) != sceneCount) found.shownInScene = false;
+        if (std::exchange(found.scene, sceneCount) != sceneCount) {
+            found.shownInScene = false;
+            found.ahead = false;
+        }
         found.letGo = false;
         if (kept == Kept::ForTheScene) found.prepared = true;
+        if (ahead) found.ahead = true;
         return found.task;
     }
 
@@ -143,6 +160,23 @@ public:
         }
     }
 
+    /// What was begun ahead for what no longer may come is kept no longer, unless the scene on the screen has
+    /// prepared or shown it since: what is made goes first once beyond the budget, and what is not is
+    /// forgotten, its task dropped if it has not begun.
+    void DropAhead(const Key& key) {
+        const auto entry = entries.find(key);
+        if (entry == entries.end() || !entry->second.ahead) return;
+        Entry& found = entry->second;
+        found.ahead = false;
+        if (found.scene == sceneCount && (found.prepared || found.shownInScene)) return;
+        if (found.task.IsDone()) {
+            found.letGo = true;
+            return;
+        }
+        pixelCount -= found.area;
+        entries.erase(entry);
+    }
+
 private:
     struct Entry {
         Task<Texture> task;
@@ -156,11 +190,15 @@ private:
         bool shownInScene = false;
         /// Whether what showed it can show it no more, and nothing has shown or prepared it since.
         bool letGo = false;
+        /// Whether it was begun ahead for the scene on the screen, and not dropped since.
+        bool ahead = false;
     };
 
     static constexpr std::uint64_t framesKept = 120;
 
     static double AreaOf(Vec2 size) { return static_cast<double>(size.x) * size.y; }
+
+    double Budget() const { return budgetInScreens * AreaOf(Screen::Size()); }
 
     void NoteShown(Entry& entry) const {
         entry.lastFrame = Time::FrameCount();
@@ -172,11 +210,24 @@ private:
     bool IsKept(const Entry& entry) const {
         if (!entry.task.IsDone()) return true;
         if (entry.scene != sceneCount) return false;
-        return entry.prepared || (!entry.letGo && entry.lastFrame + framesKept >= Time::FrameCount());
+        return entry.prepared || entry.ahead ||
+               (!entry.letGo && entry.lastFrame + framesKept >= Time::FrameCount());
+    }
+
+    /// Whether it was begun ahead and nothing else has claimed it.
+    bool IsOnlyAhead(const Entry& entry) const {
+        return entry.ahead && entry.scene == sceneCount && !entry.prepared && !entry.shownInScene;
+    }
+
+    double PixelsOnlyAhead() const {
+        double pixels = 0;
+        for (const Entry& entry : entries | std::views::values)
+            if (IsOnlyAhead(entry)) pixels += entry.area;
+        return pixels;
     }
 
     void Trim() {
-        while (pixelCount >= budgetInScreens * AreaOf(Screen::Size())) {
+        while (pixelCount - PixelsOnlyAhead() >= Budget()) {
             auto oldest = entries.end();
             for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
                 if (IsKept(entry->second)) continue;

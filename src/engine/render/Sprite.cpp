@@ -101,6 +101,8 @@ using RasterKey = std::tuple<const void*, int, int>;
 
 std::size_t rastersMadeOnDemand = 0;
 
+using Kept = RasterKept;
+
 RasterCache<RasterKey>& Rasters() {
     static RasterCache<RasterKey> rasters(rasterBudgetInScreens);
     return rasters;
@@ -147,7 +149,7 @@ Texture Sprite::TextureFor(Vec2 shownSize) const {
     // Once it is made at one size, the other sizes that it passes through are made beside the frames.
     if (Tasks::PoolRuns() && !Rasters().IsMade(key)) {
         if (const auto standIn = Rasters().NearestMade(FirstRelative(), LastRelative(), PixelsOf(key))) {
-            MakeBeside(key, false);
+            MakeBeside(key, Kept::WhileShown);
             return Rasters().Get(*standIn, [] { return Texture(); });
         }
     }
@@ -163,7 +165,7 @@ bool Sprite::MakeReadyFor(Vec2 shownSize) const {
     if (Rasters().IsMade(key) || Rasters().IsPrepared(key) ||
         Rasters().NearestMade(FirstRelative(), LastRelative(), PixelsOf(key)))
         return true;
-    MakeBeside(key, false);
+    MakeBeside(key, Kept::WhileShown);
     return false;
 }
 
@@ -177,22 +179,22 @@ Task<Texture> Sprite::Prepare(Vec2 shownSize) const {
     if (PreparedPictures* noting = PreparedPictures::Noting()) {
         noting->Add(
             fmt::format("{}:{}x{}", std::get<0>(key), std::get<1>(key), std::get<2>(key)),
-            [sprite = *this, shownSize] {
+            [sprite = *this, key](bool ahead) {
                 TaskGroup prepared;
-                prepared.Add(sprite.Prepare(shownSize));
+                prepared.Add(sprite.MakeBeside(key, ahead ? Kept::Ahead : Kept::ForTheScene));
                 return prepared;
             },
             [key](PreparedPictures::Release release) {
+                if (release == PreparedPictures::Release::Ahead) return Rasters().DropAhead(key);
                 Rasters().Release(key, release == PreparedPictures::Release::All);
             });
         return {};
     }
-    return MakeBeside(key, true);
+    return MakeBeside(key, Kept::ForTheScene);
 }
 
-Task<Texture> Sprite::MakeBeside(const RasterKey& key, bool forTheScene) const {
-    using Kept = RasterCache<RasterKey>::Kept;
-    return Rasters().Begin(key, PixelsOf(key), forTheScene ? Kept::ForTheScene : Kept::WhileShown,
+Task<Texture> Sprite::MakeBeside(const RasterKey& key, RasterKept kept) const {
+    return Rasters().Begin(key, PixelsOf(key), kept,
                            [picture = picture, key] { return Rasterise(picture, key); });
 }
 

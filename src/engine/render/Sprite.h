@@ -27,6 +27,8 @@ struct Border {
 
 /// A picture with a pivot and a border; cheap to copy, and empty by default.
 /// Content names one by its resource path: an SVG, PNG or JPEG file.
+enum class RasterKept;
+
 class Sprite {
 public:
     Sprite() = default;
@@ -90,7 +92,7 @@ private:
     std::tuple<const void*, int, int> RasterKeyFor(Vec2 shownSize) const;
     std::tuple<const void*, int, int> FirstRelative() const;
     std::tuple<const void*, int, int> LastRelative() const;
-    Task<Texture> MakeBeside(const std::tuple<const void*, int, int>& key, bool forTheScene) const;
+    Task<Texture> MakeBeside(const std::tuple<const void*, int, int>& key, RasterKept kept) const;
     static Texture Rasterise(const std::shared_ptr<const Picture>& picture,
                              const std::tuple<const void*, int, int>& key);
 

@@ -81,6 +81,10 @@ public:
     virtual void CheckContent() const {}
     /// A shape in the world: a template may not scale it to nothing.
     virtual bool IsShape() const { return false; }
+    /// Sets what it shows from the game's state, such as the language's texts or the profile's switches,
+    /// and does nothing else. Components call it themselves when they come to life; it is called on its own
+    /// on a copy that is built only to prepare its pictures ahead, whose components never come to life.
+    virtual void Dress() {}
 
     const TypeInfo& GetType() const { return *type; }
     BoundField FindField(std::string_view name);

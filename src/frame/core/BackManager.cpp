@@ -26,6 +26,10 @@ void BackManager::InvokeBackAction() {
     if (!backObjects.empty()) backObjects.back()->OnBackAction();
 }
 
+bool BackManager::AnyOpen() const {
+    return std::ranges::any_of(backObjects, [](const auto& handler) { return handler != nullptr; });
+}
+
 void BackManager::OnFrame() {
     if (AdvertMediation::IsHoldingGame()) return;
     const RuntimePlatform platform = Device::Platform();

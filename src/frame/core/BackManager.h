@@ -24,6 +24,8 @@ public:
     bool RegisterObject(IBackAction* handler);
     bool UnregisterObject(IBackAction* handler);
     void InvokeBackAction();
+    /// Whether a panel that the back key would close is open.
+    bool AnyOpen() const;
 
 private:
     void OnFrame() override;

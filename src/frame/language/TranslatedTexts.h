@@ -23,6 +23,7 @@ public:
     bool withNewLines = true;
 
 protected:
+    void Dress() override { SetPanelText(); }
     void OnCreate() override { SetPanelText(); }
     virtual void SetText(const std::string& text);
 };
@@ -35,6 +36,8 @@ public:
     void SetPanelText();
 
     std::string sectionName;
+
+    void Dress() override { SetPanelText(); }
 
 private:
     void OnCreate() override { SetPanelText(); }

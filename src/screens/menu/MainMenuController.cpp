@@ -2,7 +2,9 @@
 
 #include "engine/core/Saturating.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
+#include "frame/core/BackManager.h"
 #include "frame/core/GameActions.h"
 #include "frame/levels/GameModeDataManager.h"
 #include "frame/levels/GameProgress.h"
@@ -10,6 +12,7 @@
 #include "frame/profile/UserPreferences.h"
 #include "screens/common/LoadingCanvasController.h"
 #include "screens/currency/MoneyPanelController.h"
+#include "screens/menu/TopMenuBehaviour.h"
 #include "screens/modes/GameModeButton.h"
 #include "screens/modes/ModeThreshold.h"
 #include "screens/picker/UI_LevelPicker.h"
@@ -77,6 +80,39 @@ void MainMenuController::OnStart() {
         OpenPicker(modeUnlocked == GameMode::Non ? GameMode::Standard : modeUnlocked);
     }
     HideExtrasFromNewcomers();
+    StartRoutine(PrepareWhatTheButtonsOpen());
+}
+
+Routine MainMenuController::PrepareWhatTheButtonsOpen() {
+    std::vector<Template> opened{gameModePanelPrefab, skinsMenuPrefab, levelPickerPrefab};
+    if (const TopMenuBehaviour* topBar = Scene::Find<TopMenuBehaviour>())
+        opened.insert(opened.begin(), topBar->OptionsPrefab());
+    // One a frame, each is built below a hidden object, where its parts never come to life, dressed as it
+    // will be shown, its pictures noted, and destroyed.
+    for (const Template& each : opened) {
+        co_await NextFrame();
+        Object& hidden = Object::Create("(what the menu opens, hidden)");
+        hidden.SetActive(false);
+        whatTheButtonsOpen.Note([&] {
+            Object& copy = each.Create({.parent = &hidden});
+            constexpr bool inactiveToo = true;
+            for (Component* part : copy.GetAllInChildren<Component>(inactiveToo)) part->Dress();
+            Canvas::PrepareToShow(copy);
+        });
+        hidden.Destroy();
+    }
+
+    // Begun again now and then while the menu stands, as what it showed last makes room.
+    constexpr int framesBetweenTries = 30;
+    const auto covered = [] { return BackManager::instance()->AnyOpen(); };
+    for (;;) {
+        co_await Until([&] { return !covered(); });
+        for (int frame = 0; !covered(); ++frame) {
+            if (frame % framesBetweenTries == 0) whatTheButtonsOpen.PrepareAhead();
+            co_await NextFrame();
+        }
+        whatTheButtonsOpen.DropAhead();
+    }
 }
 
 void MainMenuController::IncrementGamesRuns() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/PreparedPictures.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "frame/levels/GameMode.h"
@@ -38,8 +39,12 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override { whatTheButtonsOpen.DropAhead(); }
     /// Asked for once a run, as soon as the player has agreed to adverts.
     Routine ShowStartAdvertOnceConsented();
+    /// Has the pictures of what the buttons open made while nothing covers the menu, behind what the frames
+    /// need, and drops those that nothing shows once something does.
+    Routine PrepareWhatTheButtonsOpen();
 
     /// True when a mode has been opened just now.
     bool UnlockEarnedModes();
@@ -50,6 +55,7 @@ private:
     Template skinsMenuPrefab;
     Template gameModePanelPrefab;
     Template worldBeginPrefab;
+    PreparedPictures whatTheButtonsOpen;
     Handle<Object> achievmentsButton;
     Handle<Object> coinsForAdsButton;
     std::vector<Handle<GameModeButton>> gameModeButtons;

@@ -65,15 +65,19 @@ void OptionsPanelController::Describe(Type<OptionsPanelController>& type) {
 
 void OptionsPanelController::OnCreate() {
     BackManager::instance()->RegisterObject(this);
+    Dress();
+}
+
+void OptionsPanelController::Dress() {
     const LanguageController& language = *LanguageController::instance();
     label->SetText(language.GetString("Option_Title"));
     privacyText->SetText(language.GetString("Options_Privacy"));
     rateText->SetText(language.GetString("Options_RateApp"));
     ourGamesText->SetText(language.GetString("Options_OurGames"));
+    ShowSwitches();
 }
 
 void OptionsPanelController::OnStart() {
-    SetupMusicAndSoundButtons();
     // Its pictures are made beside the frames in which it comes in.
     TaskGroup prepared = Canvas::PrepareToShow(Owner());
     SetStartingAnimationValues();
@@ -81,7 +85,7 @@ void OptionsPanelController::OnStart() {
                                     {this, &OptionsPanelController::MoveIn}));
 }
 
-void OptionsPanelController::SetupMusicAndSoundButtons() {
+void OptionsPanelController::ShowSwitches() {
     IsSoundOn = Profile().sound;
     IsMusicOn = Profile().music;
     IsVibrationOn = Profile().vibration;
@@ -93,7 +97,7 @@ void OptionsPanelController::SetupMusicAndSoundButtons() {
 void OptionsPanelController::Flip(bool& setting) {
     setting = !setting;
     UserPreferences::instance()->Save();
-    SetupMusicAndSoundButtons();
+    ShowSwitches();
 }
 
 void OptionsPanelController::SoundOnOff() {

@@ -26,6 +26,8 @@ public:
     void AnimateOUT();
     void DestroyPanel() { Owner().Destroy(); }
     void OnPanelPopOutCompleted() { DestroyPanel(); }
+    /// The texts in the language, and the switches as the profile has them.
+    void Dress() override;
 
 private:
     void OnCreate() override;
@@ -35,7 +37,7 @@ private:
     void MoveIn();
 
     void SetStartingAnimationValues();
-    void SetupMusicAndSoundButtons();
+    void ShowSwitches();
     /// Turns a switch of the profile over, saves it and shows it.
     void Flip(bool& setting);
     void FadingTween(float alpha) { shadowPanel->alpha = alpha; }

@@ -12,6 +12,7 @@ public:
     static void Describe(Type<TopMenuBehaviour>& type);
 
     void OptionsButtonPressed();
+    const Template& OptionsPrefab() const { return optionsPrefab; }
 
 private:
     void OnCreate() override;

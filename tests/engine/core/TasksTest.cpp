@@ -112,5 +112,27 @@ TEST(TasksTest, ATaskThatNoThreadHasBegunIsTakenOverByWhoeverNeedsIt) {
     EXPECT_NE(there.Get(), here);
 }
 
+TEST(TasksTest, TasksForLaterWaitForEveryTaskQueuedNowUnlessHastened) {
+    const TestPool pool(1);
+    std::vector<std::string> ran;  // by the one thread alone
+    const auto noting = [&ran](std::string name) {
+        return [&ran, name] {
+            ran.push_back(name);
+            return 0;
+        };
+    };
+    std::vector<Task<int>> held;
+    {
+        const TestPool::Held busy(pool);
+        held.push_back(Task<int>::Start(noting("later"), Tasks::Turn::Later));
+        held.push_back(Task<int>::Start(noting("hastened"), Tasks::Turn::Later));
+        held.push_back(Task<int>::Start(noting("now"), Tasks::Turn::Now));
+        held.back().Hasten();  // queued now already: no second run
+        held[1].Hasten();
+    }
+    pool.WaitUntilIdle();
+    EXPECT_THAT(ran, ElementsAre("now", "hastened", "later"));
+}
+
 }  // namespace
 }  // namespace gridlash

@@ -99,6 +99,46 @@ TEST_F(PreparedPicturesTest, APictureThatCannotBeMadeRaisesItsErrorWhereverItIsS
     }
 }
 
+TEST_F(PreparedPicturesTest, WhatIsBegunAheadIsDroppedWhenItCannotComeUnlessTheSceneHasClaimedIt) {
+    Screen::Resize({100, 100});
+    using Kept = RasterCache<int>::Kept;
+    RasterCache<int> cache(1);  // one screen: 10000 pixels
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return Texture(Bitmap(10, 10));
+    };
+    const auto side = [](float pixels) { return Vec2(pixels, 1); };
+    {
+        const HeldWorkers held(pool);
+        // What is kept for the scene fills the budget; what comes ahead has room of its own and pushes
+        // nothing out, up to a budget's worth.
+        ASSERT_TRUE(cache.Begin(1, side(10000), Kept::ForTheScene, make));
+        EXPECT_TRUE(cache.Begin(2, side(4000), Kept::Ahead, make));
+        EXPECT_TRUE(cache.Begin(3, side(4000), Kept::Ahead, make));
+        EXPECT_FALSE(cache.Begin(4, side(4000), Kept::Ahead, make)) << "beyond the budget for what may come";
+        // The screen that opens prepares 2 itself, before or after what was ahead is dropped.
+        const Task<Texture> claimed = cache.Begin(2, side(4000), Kept::ForTheScene, make);
+        cache.DropAhead(2);
+        cache.DropAhead(3);
+        EXPECT_TRUE(cache.IsPrepared(2));
+        EXPECT_FALSE(cache.IsPrepared(3));
+        EXPECT_TRUE(cache.Begin(4, side(4000), Kept::Ahead, make)) << "room again";
+        cache.DropAhead(4);
+    }
+    WaitForTheWorkers();
+    EXPECT_EQ(made, 2) << "what was dropped before a worker came to it was never made";
+    EXPECT_TRUE(cache.IsMade(1) && cache.IsMade(2));
+
+    // Made ahead and dropped, it stays until the budget needs its room, and is taken up again.
+    ASSERT_TRUE(cache.Begin(5, side(4000), Kept::Ahead, make));
+    WaitForTheWorkers();
+    cache.DropAhead(5);
+    EXPECT_TRUE(cache.Begin(5, side(4000), Kept::Ahead, make));
+    WaitForTheWorkers();
+    EXPECT_EQ(made, 3);
+}
+
 TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChanges) {
     Screen::Resize({100, 100});
     const Sprite ring = Sprite::Load("Pictures/Test/Ring");

@@ -9,6 +9,7 @@
 #include "frame/profile/PlayerCurrency.h"
 #include "screens/menu/MainMenuController.h"
 #include "screens/menu/OptionsPanelController.h"
+#include "screens/modes/GameModePanelController.h"
 #include "screens/picker/UI_LevelPicker.h"
 #include "support/MenuTest.h"
 #include "support/TestPool.h"
@@ -123,6 +124,12 @@ protected:
         return panel ? panel->Owner().FindDescendant("Backdrop")->template Require<CanvasGroup>().alpha : -1;
     }
 
+    template <class Panel>
+    static Object* BodyOf() {
+        const Panel* panel = Scene::Find<Panel>();
+        return panel ? panel->Owner().FindDescendant("Body") : nullptr;
+    }
+
     const TestPool pool{1};
 };
 
@@ -158,6 +165,44 @@ TEST_F(MenuAnswersTest, TheMenuComesBackFromUnderTheLevelsWithoutAPictureMadeInT
     ASSERT_FALSE(Scene::Find<UI_LevelPicker>());
     TakeScreenshot();
     EXPECT_EQ(Sprite::RastersMadeOnDemand(), before);
+}
+
+TEST_F(MenuAnswersTest, WhatTheButtonsOpenIsMadeWhileTheMenuStandsSoNoneOfItIsMadeInAFrame) {
+    Profile().music = false;
+    OpenMenu();
+    // Whether all that it shows is in its template, so that its body follows the dim at once.
+    struct Answer {
+        std::string button;
+        std::function<Object*()> body;
+        bool allInTheTemplate;
+    };
+    const std::vector<Answer> answers{
+        {"OptionsButton", [] { return Scene::FindNamed("Panel"); }, true},
+        {"MainMenuController.OnSkinsMenuButtonPressed", BodyOf<SkinsMenu>, false},
+        {"MainMenuController.OnLevelsButtonPressed", BodyOf<UI_LevelPicker>, false},
+        {"ModesButton", BodyOf<GameModePanelController>, false}};
+    const std::string screenshot = "screenshot " + (scratch.Path() / "answer.png").string();
+    for (const Answer& answer : answers) {
+        pool.WaitUntilIdle();
+        Play(screenshot);
+        const std::size_t rastered = Sprite::RastersMadeOnDemand();
+        {
+            const TestPool::Held busy(pool);
+            Play("tap " + answer.button);
+            ASSERT_TRUE(answer.body()) << answer.button;
+            const Vec2 dimmed = answer.body()->Require<RectTransform>().AnchoredPosition();
+            Play("wait 0.05");
+            if (answer.allInTheTemplate)
+                EXPECT_NE(answer.body()->Require<RectTransform>().AnchoredPosition(), dimmed)
+                    << answer.button;
+        }
+        pool.WaitUntilIdle();
+        Play("wait 0.5\n" + screenshot);
+        EXPECT_EQ(Sprite::RastersMadeOnDemand(), rastered) << answer.button;
+        if (answer.button == "OptionsButton")
+            EXPECT_EQ(On<Image>("MusicSwitch").sprite, Sprite::Load("Pictures/Menu/Switches/MusicOff"));
+        Play("back\nwait 0.6");
+    }
 }
 
 }  // namespace
