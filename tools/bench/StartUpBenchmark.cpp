@@ -61,11 +61,8 @@ int RunStartUpProbe() {
         for (int frame = 0; frame < frames; ++frame) game.RunFrame();
     };
     constexpr int framesPerScreen = 70;
-    Scene::Find<MainMenuController>()->Owner().Send("OnLevelsButtonPressed");
-    show(framesPerScreen);
-    BackManager::instance()->InvokeBackAction();
-    show(framesPerScreen / 2);
-
+    // Each milestone reports the peak so far: the skins screen comes straight from the menu, so that its
+    // figure is its own.
     Scene::Find<MainMenuController>()->Owner().Send("OnSkinsMenuButtonPressed");
     show(framesPerScreen);
     std::vector<Handle<SkinTypeButton>> tabs;
@@ -76,6 +73,11 @@ int RunStartUpProbe() {
         show(framesPerScreen);
     }
     ReportMilestone("skins");
+    BackManager::instance()->InvokeBackAction();
+    show(framesPerScreen / 2);
+
+    Scene::Find<MainMenuController>()->Owner().Send("OnLevelsButtonPressed");
+    show(framesPerScreen);
     BackManager::instance()->InvokeBackAction();
     show(framesPerScreen / 2);
     for (const int lastOfWorld : {20, 40, 60, 80}) {

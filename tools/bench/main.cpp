@@ -82,8 +82,10 @@ FramesInAWindow        the game as gridlash runs it: its own loop in a real wind
   on a busy machine the two sides differ as much as the load on them does, by 20 to 60 %. Run it more
   than once, on as quiet a machine as can be had.
 StartUpAndMemory       a probe process against a bare SDL window of the same size (needs a display)
-  bare_window_ms, first_picture_ms, main_menu_ms, all_worlds_ms   time from start to each milestone
-  *_MiB                                    peak resident memory by then
+  bare_window_ms, first_picture_ms, main_menu_ms, skins_ms, all_worlds_ms   time from start to each milestone
+  *_MiB                                    peak resident memory by then: skins comes straight from the
+                                           menu with each tab visited, all_worlds after the picker and
+                                           a win in each world
 
 Google Benchmark's own options follow.
 )";

@@ -220,8 +220,10 @@ Bitmap LettersOf(const std::string& text, FontWeight weight, const Shape& shape)
 struct Jobs {
     Jobs(const std::string& text, FontWeight weight, const Shape& shape)
         : area(AreaOf(text, weight, shape)),
-          letters([=] { return Texture(LettersOf(text, weight, shape)); }),
-          outline([=] { return Texture(DrawOutline(LettersOf(text, weight, shape), shape.radius)); }) {}
+          letters([=] { return Texture::OnlyForDrawing(LettersOf(text, weight, shape)); }),
+          outline([=] {
+              return Texture::OnlyForDrawing(DrawOutline(LettersOf(text, weight, shape), shape.radius));
+          }) {}
 
     Vec2 area;
     std::function<Texture()> letters;
@@ -276,12 +278,16 @@ Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, 
     Lettering lettering;
     lettering.letters = Rasters().Get(KeyOf(text, weight, Layer::Letters, shape), [&] {
         ++letteringsMadeOnDemand;
-        return Texture(LettersOf(text, weight, shape));
+        return Texture::OnlyForDrawing(LettersOf(text, weight, shape));
     });
     if (shape.radiusSteps > 0) {
         lettering.outline = Rasters().Get(KeyOf(text, weight, Layer::Outline, shape), [&] {
             ++letteringsMadeOnDemand;
-            return Texture(DrawOutline(lettering.letters.Pixels(), shape.radius));
+            // The letters' own pixels are gone once they have been drawn.
+            const Bitmap& letters = lettering.letters.Pixels();
+            return Texture::OnlyForDrawing(letters.pixels.empty()
+                                               ? DrawOutline(LettersOf(text, weight, shape), shape.radius)
+                                               : DrawOutline(letters, shape.radius));
         });
     }
     const auto size = static_cast<float>(shape.pixels);

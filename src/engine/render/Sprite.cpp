@@ -137,10 +137,8 @@ RasterKey Sprite::LastRelative() const {
 // frame.
 Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, const RasterKey& key) {
     const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
-    Texture texture(
+    return Texture::OnlyForDrawing(
         Within(picture->path + ".svg", [&] { return picture->drawing->Rasterise(width, height); }));
-    texture.Data()->onlyForDrawing = true;
-    return texture;
 }
 
 Texture Sprite::TextureFor(Vec2 shownSize) const {

@@ -29,6 +29,12 @@ Texture::Texture(Bitmap pixels) {
 
 Texture::Texture(int width, int height) : Texture(Bitmap(width, height)) {}
 
+Texture Texture::OnlyForDrawing(Bitmap pixels) {
+    Texture texture(std::move(pixels));
+    texture.data->onlyForDrawing = true;
+    return texture;
+}
+
 Texture Texture::Decode(std::string_view bytes, int maxSide) {
     auto bitmap = Bitmap::Decode(bytes, maxSide);
     return bitmap ? Texture(std::move(*bitmap)) : Texture();

@@ -20,6 +20,9 @@ public:
     /// A transparent one.
     Texture(int width, int height);
 
+    /// Pixels that nobody reads again once they are drawn: a device with a copy of its own frees them.
+    static Texture OnlyForDrawing(Bitmap pixels);
+
     /// From the bytes of a PNG or JPEG file; empty when they are neither, or the picture is too large.
     static Texture Decode(std::string_view bytes, int maxSide = defaultMaxSide);
 
