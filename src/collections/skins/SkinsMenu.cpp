@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "collections/skins/SkinButton.h"
 #include "collections/skins/SkinLotteryButton.h"
@@ -209,19 +210,26 @@ void SkinsMenu::OfferChosenSkin() {
     buyPriceText->SetText(std::to_string(skin.price));
 }
 
-void SkinsMenu::PrepareTheBuyButton(const std::vector<SkinData*>& skins) const {
+void SkinsMenu::PrepareTheBuyButton(const std::vector<SkinData*>& skins) {
     // It comes with the first skin tried on, with that skin's price, greyed if the coins do not reach it.
     std::set<int> prices;
     for (const SkinData* skin : skins) {
         if (!skin->isUnlocked && !skin->isAchievementReward) prices.insert(skin->price);
     }
     const Image& look = buyButton->Require<Image>();
-    for (const int price : prices) {
-        for (const bool enabled : {true, false}) {
-            Canvas::PrepareToShow(buyButton->Owner(), {.pictures = {{&look, buyButton->PictureWhen(enabled)}},
-                                                       .texts = {{&*buyPriceText, std::to_string(price)}}});
+    PreparedPictures prepared;
+    prepared.Note([&] {
+        for (const int price : prices) {
+            for (const bool enabled : {true, false}) {
+                Canvas::PrepareToShow(buyButton->Owner(),
+                                      {.pictures = {{&look, buyButton->PictureWhen(enabled)}},
+                                       .texts = {{&*buyPriceText, std::to_string(price)}}});
+            }
         }
-    }
+    });
+    buyButtonPrepared.LetGo();
+    buyButtonPrepared = std::move(prepared);
+    buyButtonPrepared.Prepare();
 }
 
 void SkinsMenu::UndoTryOn() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "collections/skins/SkinsList.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -65,7 +66,9 @@ private:
     void RefreshTiles();
     void RefreshCoins();
     void OfferChosenSkin();
-    void PrepareTheBuyButton(const std::vector<SkinData*>& skins) const;
+    /// Prepares the buy button for the prices of `skins`, and lets go of what it was prepared for before:
+    /// it cannot show another tab's prices.
+    void PrepareTheBuyButton(const std::vector<SkinData*>& skins);
     /// The bought skin is shown as owned once it is on the disk.
     Routine ShowBoughtOnceSaved();
     void UndoTryOn();
@@ -81,6 +84,8 @@ private:
     Handle<Label> CoinsText;
     Handle<Button> buyButton;
     Handle<Label> buyPriceText;
+    /// What the buy button was prepared for, for the tab on show.
+    PreparedPictures buyButtonPrepared;
 
     /// Stands in for the buy button while a cabinet's reward is tried on.
     Handle<Object> rewardHint;

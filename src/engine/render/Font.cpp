@@ -270,10 +270,10 @@ std::optional<Shape> StandInFor(const std::string& text, FontWeight weight, cons
 
 }  // namespace
 
-Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline, bool passing) {
     const Shape wanted(text, weight, shownPixels, outline);
     const std::optional<Shape> standIn = StandInFor(text, weight, wanted);
-    if (standIn) LetterBeside(text, weight, wanted, Kept::WhileShown);
+    if (standIn && !passing) LetterBeside(text, weight, wanted, Kept::WhileShown);
     const Shape shape = standIn.value_or(wanted);
     Lettering lettering;
     lettering.letters = Rasters().Get(KeyOf(text, weight, Layer::Letters, shape), [&] {

@@ -24,8 +24,10 @@ struct Lettering {
     Rect rect;
 };
 
-/// The text as it is best drawn at a size of `shownPixels`.
-Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline);
+/// The text as it is best drawn at a size of `shownPixels`. While a pool runs, a size lettered before stands
+/// in for one not lettered yet, which is lettered beside the frames; `passing` through the size, it is not.
+Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, float outline,
+                 bool passing = false);
 
 /// Begins lettering the text at this size beside the frames unless Letter would give it without lettering it
 /// there and then, at this size or at another that stands in for it; returns whether it would.

@@ -61,7 +61,7 @@ bool Painter::IsVisible(const Rect& rect) const {
 }
 
 Texture Painter::TextureOf(const Sprite& sprite, Vec2 shownSize) const {
-    if (!rehearsal) return sprite.TextureFor(shownSize);
+    if (!rehearsal) return sprite.TextureFor(shownSize, state.passingThrough);
     TaskGroup prepared;
     prepared.Add(sprite.Prepare(shownSize));
     rehearsal->Await(prepared);
@@ -163,7 +163,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color
         [&](const TextLayout::Run& run, Vec2 origin, float pixels, float outline) {
             if (rehearsal)
                 return rehearsal->Await(Font::Prepare(run.text, layout.Style().weight, pixels, outline));
-            auto lettering = Font::Letter(run.text, layout.Style().weight, pixels, outline);
+            auto lettering =
+                Font::Letter(run.text, layout.Style().weight, pixels, outline, state.passingThrough);
             lettering.rect = {origin + lettering.rect.min * run.size, origin + lettering.rect.max * run.size};
             letterings.push_back(std::move(lettering));
         });

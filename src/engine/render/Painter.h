@@ -65,6 +65,7 @@ class Painter {
         Color tint;
         Blend blend = Blend::Normal;
         Rect clip;
+        bool passingThrough = false;
     };
 
 public:
@@ -102,6 +103,10 @@ public:
 
     void Tint(Color color) { state.tint = state.tint * color; }
     void SetBlend(Blend blend) { state.blend = blend; }
+
+    /// What is drawn from here passes through its sizes, as something that grows in does: a size of a picture
+    /// or text that is made stands in for the one shown, which is not made for it.
+    void PassThroughSizes() { state.passingThrough = true; }
 
     /// Narrows drawing to the upright box around `rect`.
     void Clip(const Rect& rect);

@@ -141,13 +141,13 @@ Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, const R
         Within(picture->path + ".svg", [&] { return picture->drawing->Rasterise(width, height); }));
 }
 
-Texture Sprite::TextureFor(Vec2 shownSize) const {
+Texture Sprite::TextureFor(Vec2 shownSize, bool passing) const {
     if (!Content().drawing) return Content().texture;
     const RasterKey key = RasterKeyFor(shownSize);
     // Once it is made at one size, the other sizes that it passes through are made beside the frames.
     if (Tasks::PoolRuns() && !Rasters().IsMade(key)) {
         if (const auto standIn = Rasters().NearestMade(FirstRelative(), LastRelative(), PixelsOf(key))) {
-            MakeBeside(key, Kept::WhileShown);
+            if (!passing) MakeBeside(key, Kept::WhileShown);
             return Rasters().Get(*standIn, [] { return Texture(); });
         }
     }

@@ -65,8 +65,10 @@ public:
     Rect RectOfSize(Vec2 size) const { return {-Pivot() * size, (1.0f - Pivot()) * size}; }
     Rect WorldRect() const { return RectOfSize(WorldSize()); }
 
-    /// The pixels to draw it with when it covers that many pixels of the screen.
-    Texture TextureFor(Vec2 shownSize) const;
+    /// The pixels to draw it with when it covers that many pixels of the screen. While a pool runs, a size
+    /// made before stands in for one not made yet, which is made beside the frames; `passing` through the
+    /// size, it is not.
+    Texture TextureFor(Vec2 shownSize, bool passing = false) const;
 
     /// Begins making what TextureFor will give for that size beside the frames, when a pool runs, so that the
     /// frame that first shows it need not; it is then kept while the scene on the screen lasts, unless it is

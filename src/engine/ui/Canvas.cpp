@@ -51,6 +51,8 @@ void DrawPlaced(const Object& object, Painter& painter, Hidden hidden) {
         if (scale.x == 0 || scale.y == 0) continue;
         const Painter::Scope scope(painter);
         painter.Transform(Affine::Of(object.LocalPosition(), object.LocalRotation(), scale));
+        if (const auto* entry = object.Get<EntryScales>(); entry && entry->PassesThrough(scale))
+            painter.PassThroughSizes();
         DrawTree(object, painter, hidden);
     }
 }

@@ -11,6 +11,10 @@ void EntryScales::Describe(Type<EntryScales>& type) {
     type.Field("everySizeBetween", &EntryScales::everySizeBetween);
 }
 
+bool EntryScales::PassesThrough(Vec2 scale) const {
+    return !everySizeBetween && scale.x != smallest && scale.x != largest;
+}
+
 std::vector<float> EntryScales::Scales() const {
     if (!everySizeBetween) return {smallest, largest};
     // Pictures are made in steps of a factor of √2 in size; these steps are finer, so none is missed.

@@ -15,6 +15,9 @@ public:
     /// The smallest first: what grows shows its small sizes first, and they are made first.
     std::vector<float> Scales() const;
 
+    /// Whether, at `scale`, it is between the sizes prepared for it, which stand in for the rest.
+    bool PassesThrough(Vec2 scale) const;
+
 private:
     float smallest = 1;
     float largest = 1;

@@ -357,6 +357,32 @@ TEST_F(PreparedPicturesTest, ALabelShowsItsOldTextOrSizeUntilTheWorkersHaveLette
     EXPECT_EQ(LetteredNow(), before);
 }
 
+TEST_F(PreparedPicturesTest, WhatPopsInShowsTheSizesPreparedForItAndMakesNoneOfThoseItPassesThrough) {
+    Show(R"(
+        {"use": "Prefabs/UI/Kit/Box", "name": "Tile", "scale": 0.3,
+         "components": {"EntryScales": {"smallest": 0.3, "everySizeBetween": false}}, "children": [
+          {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Grown", "size": 400},
+          {"use": "Prefabs/UI/Kit/Value", "at": [0, -250], "text": "300"}]})");
+    Object& tile = Named("Tile");
+    Canvas::PrepareToShow(tile);
+    WaitForTheWorkers();
+    TakeScreenshot();
+
+    const std::size_t made = MadeNow();
+    const std::size_t lettered = LetteredNow();
+    // Growing, and swinging past its size as it lands: what was prepared for its size stands in.
+    for (const float scale : {0.5f, 0.7f, 1.1f}) {
+        tile.SetLocalScale(Vec2(scale));
+        const Bitmap passing = TakeScreenshot();
+        WaitForTheWorkers();
+        EXPECT_TRUE(TakeScreenshot().pixels == passing.pixels) << "nothing was made at " << scale;
+    }
+    tile.SetLocalScale(Vec2(1));
+    TakeScreenshot();
+    EXPECT_EQ(MadeNow(), made);
+    EXPECT_EQ(LetteredNow(), lettered);
+}
+
 TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItShowsThem) {
     // Faded out, switched off, scaled inside a group, shrinking as particles, and in the view of a camera
     // that the panel shows.
