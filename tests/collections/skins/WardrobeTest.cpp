@@ -147,6 +147,21 @@ TEST_F(WardrobeTest, ATabHasItsBuyButtonPreparedAtEachPriceInBothLooksWithoutCha
     EXPECT_EQ(buyButton(), "300 true own");
 }
 
+TEST_F(WardrobeTest, ATabsBuyButtonPricesAreLetGoOfOnceAnotherTabIsShown) {
+    const TestPool pool(1);
+    Open("Ball", 500);
+    pool.WaitUntilIdle();
+    // The hair tab has no skin at 900.
+    Play("tap HairTab");
+    pool.WaitUntilIdle();
+    const TestPool::Held busy(pool);
+    TapTile("skin001");
+    const Bitmap at300 = TakeScreenshot();
+    On<Label>("BuyPrice").SetText("900");
+    EXPECT_TRUE(TakeScreenshot().pixels == at300.pixels)
+        << "the ball tab's price was kept, and shows at once";
+}
+
 TEST_F(WardrobeTest, TheDrawShowsTheFirstTabsIconAndPriceFromTheFirstFrame) {
     PlayerCurrency::SetMoney(500);
     Template("Prefabs/UI/SkinsPanel/SkinsPanel").Create();
