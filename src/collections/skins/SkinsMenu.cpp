@@ -227,7 +227,7 @@ void SkinsMenu::PrepareTheBuyButton(const std::vector<SkinData*>& skins) {
             }
         }
     });
-    buyButtonPrepared.LetGo();
+    buyButtonPrepared.LetGoOfAllBut(prepared);
     buyButtonPrepared = std::move(prepared);
     buyButtonPrepared.Prepare();
 }

@@ -43,6 +43,12 @@ void PreparedPictures::LetGo() const {
     for (const Job& job : jobs | std::views::values) job.release(Release::All);
 }
 
+void PreparedPictures::LetGoOfAllBut(const PreparedPictures& next) const {
+    for (const auto& [key, job] : jobs) {
+        if (!next.jobs.contains(key)) job.release(Release::All);
+    }
+}
+
 PreparedPictures* PreparedPictures::Noting() {
     return noting;
 }

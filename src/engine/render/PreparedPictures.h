@@ -36,6 +36,8 @@ public:
     /// been shown lately, and goes first once the pictures are beyond their budget. What shows it again, or
     /// prepares it again, keeps it.
     void LetGo() const;
+    /// Lets go as LetGo does of what `next` has not noted; what both have noted is left as it is.
+    void LetGoOfAllBut(const PreparedPictures& next) const;
 
     /// What a job lets go of.
     enum class Release { Unshown, All, Ahead };
