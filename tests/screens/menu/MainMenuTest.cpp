@@ -192,15 +192,17 @@ TEST_F(MenuAnswersTest, WhatTheButtonsOpenIsMadeWhileTheMenuStandsSoNoneOfItIsMa
             ASSERT_TRUE(answer.body()) << answer.button;
             const Vec2 dimmed = answer.body()->Require<RectTransform>().AnchoredPosition();
             Play("wait 0.05");
-            if (answer.allInTheTemplate)
+            if (answer.allInTheTemplate) {
                 EXPECT_NE(answer.body()->Require<RectTransform>().AnchoredPosition(), dimmed)
                     << answer.button;
+            }
         }
         pool.WaitUntilIdle();
         Play("wait 0.5\n" + screenshot);
         EXPECT_EQ(Sprite::RastersMadeOnDemand(), rastered) << answer.button;
-        if (answer.button == "OptionsButton")
+        if (answer.button == "OptionsButton") {
             EXPECT_EQ(On<Image>("MusicSwitch").sprite, Sprite::Load("Pictures/Menu/Switches/MusicOff"));
+        }
         Play("back\nwait 0.6");
     }
 }
