@@ -25,10 +25,10 @@ struct Border {
     bool operator==(const Border&) const = default;
 };
 
-/// A picture with a pivot and a border; cheap to copy, and empty by default.
-/// Content names one by its resource path: an SVG, PNG or JPEG file.
 enum class RasterKept;
 
+/// A picture with a pivot and a border; cheap to copy, and empty by default.
+/// Content names one by its resource path: an SVG, PNG or JPEG file.
 class Sprite {
 public:
     Sprite() = default;

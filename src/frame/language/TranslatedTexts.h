@@ -24,7 +24,7 @@ public:
 
 protected:
     void Dress() override { SetPanelText(); }
-    void OnCreate() override { SetPanelText(); }
+    void OnCreate() override { Dress(); }
     virtual void SetText(const std::string& text);
 };
 
@@ -40,7 +40,7 @@ public:
     void Dress() override { SetPanelText(); }
 
 private:
-    void OnCreate() override { SetPanelText(); }
+    void OnCreate() override { Dress(); }
 };
 
 /// Fills the label on its object from the table of the house adverts, which holds all languages.
