@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -103,7 +104,8 @@ TEST_F(PreparedPicturesTest, WhatIsBegunAheadIsDroppedWhenItCannotComeUnlessTheS
     Screen::Resize({100, 100});
     using Kept = RasterCache<int>::Kept;
     RasterCache<int> cache(1);  // one screen: 10000 pixels
-    int made = 0;
+    // Counted by the workers.
+    std::atomic<int> made = 0;
     const auto make = [&made] {
         ++made;
         return Texture(Bitmap(10, 10));
@@ -127,7 +129,7 @@ TEST_F(PreparedPicturesTest, WhatIsBegunAheadIsDroppedWhenItCannotComeUnlessTheS
         cache.DropAhead(4);
     }
     WaitForTheWorkers();
-    EXPECT_EQ(made, 2) << "what was dropped before a worker came to it was never made";
+    EXPECT_EQ(made.load(), 2) << "what was dropped before a worker came to it was never made";
     EXPECT_TRUE(cache.IsMade(1) && cache.IsMade(2));
 
     // Made ahead and dropped, it stays until the budget needs its room, and is taken up again.
@@ -136,7 +138,7 @@ TEST_F(PreparedPicturesTest, WhatIsBegunAheadIsDroppedWhenItCannotComeUnlessTheS
     cache.DropAhead(5);
     EXPECT_TRUE(cache.Begin(5, side(4000), Kept::Ahead, make));
     WaitForTheWorkers();
-    EXPECT_EQ(made, 3);
+    EXPECT_EQ(made.load(), 3);
 }
 
 TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChanges) {
