@@ -159,6 +159,10 @@ private:
 
 std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The game draws flat and clips by rectangles, so it needs neither a depth nor a stencil buffer; left to
+    // itself, the driver gives the window a depth buffer as large as the window: 8 MiB at 1080×1920.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_Renderer* created = SDL_CreateRenderer(window, -1, 0);
     if (!created) throw FatalError("nothing can be drawn in the window: {}", SDL_GetError());
     const std::shared_ptr<SDL_Renderer> renderer(created, SDL_DestroyRenderer);
