@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "frame/audio/AudioController.h"
 #include "frame/core/GameActions.h"
-#include "frame/language/TranslatedTexts.h"
 
 namespace gridlash {
 
@@ -107,7 +106,7 @@ void UI_AchievementPanelController::MoveIn() {
 
 void UI_AchievementPanelController::PrepareTheOtherTab() {
     // The hint comes to life with the other tab; the panel's own preparation then takes its words too.
-    FillTranslatedTexts(*NoCabinetsHint);
+    DressAll(*NoCabinetsHint);
     // The tabs' labels change size.
     ShowTabLabel(*TabItem_0, !IsOn(Tabs::Achievements));
     ShowTabLabel(*TabItem_1, !IsOn(Tabs::Cabinets));

@@ -9,6 +9,11 @@ void Component::Describe(Type<Component>& type) {
     type.Operation("SetEnabled", &Component::SetEnabled);
 }
 
+void DressAll(Object& object) {
+    constexpr bool inactiveToo = true;
+    for (Component* part : object.GetAllInChildren<Component>(inactiveToo)) part->Dress();
+}
+
 Component::~Component() {
     StopAllRoutines();
 }

@@ -82,8 +82,8 @@ public:
     /// A shape in the world: a template may not scale it to nothing.
     virtual bool IsShape() const { return false; }
     /// Sets what it shows from the game's state, such as the language's texts or the profile's switches,
-    /// and does nothing else. Components call it themselves when they come to life; it is called on its own
-    /// on a copy that is built only to prepare its pictures ahead, whose components never come to life.
+    /// and does nothing else. Components call it themselves when they come to life; DressAll calls it on
+    /// parts built hidden to have their pictures prepared, which have not come to life.
     virtual void Dress() {}
 
     const TypeInfo& GetType() const { return *type; }
@@ -134,5 +134,9 @@ private:
     friend class PhysicsWorld;
     friend class Scene;
 };
+
+/// Dresses every component below `object`, inactive ones too: the parts of a panel built hidden, which have
+/// not come to life, show then what they will show.
+void DressAll(Object& object);
 
 }  // namespace gridlash

@@ -7,16 +7,6 @@
 
 namespace gridlash {
 
-void FillTranslatedTexts(Object& object) {
-    constexpr bool inactiveToo = true;
-    for (GetTranslatedText* text : object.GetAllInChildren<GetTranslatedText>(inactiveToo)) {
-        text->SetPanelText();
-    }
-    for (GetRawTranslatedText* text : object.GetAllInChildren<GetRawTranslatedText>(inactiveToo)) {
-        text->SetPanelText();
-    }
-}
-
 void GetTranslatedText::Describe(Type<GetTranslatedText>& type) {
     type.Field("sectionName", &GetTranslatedText::sectionName);
     type.Field("withNewLines", &GetTranslatedText::withNewLines);

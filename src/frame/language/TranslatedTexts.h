@@ -6,10 +6,6 @@
 
 namespace gridlash {
 
-/// Gives the labels below `object` their texts from the table now, on parts that have not come to life, as
-/// on a panel that is built hidden or opens a part later: so that the texts can be prepared before they show.
-void FillTranslatedTexts(Object& object);
-
 /// Fills the label on its object from the text table.
 class GetTranslatedText : public Component {
 public:

@@ -1,6 +1,5 @@
 #include "screens/end_panels/EndPanel.h"
 
-#include "frame/language/TranslatedTexts.h"
 #include "gameplay/player/CharacterRenderer.h"
 #include "gameplay/player/CharacterSkin.h"
 #include "screens/end_panels/EndPanelAnimation.h"
@@ -16,7 +15,7 @@ void EndPanel::Describe(Type<EndPanel>& type) {
 
 void EndPanel::PrepareToShow(Rehearsed ending) {
     // Built under a hidden holder, its parts have not come to life and been given their words.
-    FillTranslatedTexts(Owner());
+    DressAll(Owner());
     Owner().Require<EndPanelAnimation>().PrepareToShow(std::move(ending));
 }
 

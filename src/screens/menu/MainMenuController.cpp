@@ -95,8 +95,7 @@ Routine MainMenuController::PrepareWhatTheButtonsOpen() {
         hidden.SetActive(false);
         whatTheButtonsOpen.Note([&] {
             Object& copy = each.Create({.parent = &hidden});
-            constexpr bool inactiveToo = true;
-            for (Component* part : copy.GetAllInChildren<Component>(inactiveToo)) part->Dress();
+            DressAll(copy);
             Canvas::PrepareToShow(copy);
         });
         hidden.Destroy();
