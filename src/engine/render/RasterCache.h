@@ -227,7 +227,9 @@ private:
     }
 
     void Trim() {
-        while (pixelCount - PixelsOnlyAhead() >= Budget()) {
+        // What is only ahead is kept, so forgetting the rest leaves its sum as it is.
+        const double onlyAhead = PixelsOnlyAhead();
+        while (pixelCount - onlyAhead >= Budget()) {
             auto oldest = entries.end();
             for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
                 if (IsKept(entry->second)) continue;
