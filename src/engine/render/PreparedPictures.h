@@ -14,6 +14,13 @@ namespace gridlash {
 /// to, rather than held while the scene lasts.
 class PreparedPictures {
 public:
+    PreparedPictures() = default;
+    // The order noted points into the jobs, which a move takes along and a copy would not.
+    PreparedPictures(const PreparedPictures&) = delete;
+    PreparedPictures& operator=(const PreparedPictures&) = delete;
+    PreparedPictures(PreparedPictures&&) noexcept = default;
+    PreparedPictures& operator=(PreparedPictures&&) noexcept = default;
+
     /// Runs `rehearse`, noting what it asks Sprite::Prepare and Font::Prepare for instead of preparing it.
     void Note(const std::function<void()>& rehearse);
 
