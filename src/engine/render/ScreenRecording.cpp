@@ -178,8 +178,11 @@ bool ScreenRecording::Shows(const Texture& texture) const {
 }
 
 void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
-    if (device.Id() != deviceId || (!spare.empty() && spare.front().picture.Size() != Vec2(ScreenPixels())) ||
-        (!still.empty() && still.front().picture.Size() != Vec2(ScreenPixels()))) {
+    // Its pictures are the screen's size: another device, or another size of the screen, starts them anew.
+    const auto outgrown = [screen = Vec2(ScreenPixels())](const auto& kept) {
+        return !kept.empty() && kept.front().picture.Size() != screen;
+    };
+    if (device.Id() != deviceId || outgrown(spare) || outgrown(still)) {
         deviceId = device.Id();
         lastKeys.clear();
         still.clear();
