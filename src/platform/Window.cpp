@@ -58,7 +58,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size, const Sprite&
 
     device = WindowDevice::Create(created);
     SDL_SetWindowMinimumSize(created, smallestSize.x, smallestSize.y);
-    if (icon) SDL_SetWindowIcon(created, ToSurface(icon.TextureFor(iconSize).Pixels()).get());
+    if (icon) SDL_SetWindowIcon(created, ToSurface(icon.TextureFor(iconSize).texture.Pixels()).get());
     SDL_StopTextInput();
     SDL_ShowWindow(created);
     FitScreen();

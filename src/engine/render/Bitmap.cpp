@@ -150,6 +150,15 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
     return bitmap;
 }
 
+Bitmap Bitmap::Cut(int left, int top, int partWidth, int partHeight) const {
+    Bitmap part(partWidth, partHeight);
+    for (int row = 0; row < partHeight; ++row) {
+        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * width + left;
+        std::copy(from, from + partWidth, part.pixels.begin() + static_cast<std::ptrdiff_t>(row) * partWidth);
+    }
+    return part;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     if (IMG_SavePNG(ToSurface(*this).get(), file.c_str()) != 0) {
         throw FatalError("{}: cannot be written: {}", file.string(), IMG_GetError());

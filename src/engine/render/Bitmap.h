@@ -38,6 +38,9 @@ struct Bitmap {
     /// From the header of a PNG or a JPEG alone, without decoding it; nothing for anything else.
     static std::optional<std::uint32_t> LongestSideOf(std::string_view bytes);
 
+    /// The pixels of that rectangle, which lies inside.
+    Bitmap Cut(int left, int top, int partWidth, int partHeight) const;
+
     /// Throws a FatalError when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

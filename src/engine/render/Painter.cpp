@@ -47,6 +47,7 @@ const Rehearsed& Painter::Rehearsing() const {
 
 void Painter::Clip(const Rect& rect) {
     const Rect bounds = PixelBounds(rect);
+    state.masked = {glm::max(state.masked.min, bounds.min), glm::min(state.masked.max, bounds.max)};
     state.clip.min = glm::clamp(glm::round(bounds.min), state.clip.min, state.clip.max);
     state.clip.max = glm::clamp(glm::round(bounds.max), state.clip.min, state.clip.max);
 }
@@ -60,13 +61,32 @@ bool Painter::IsVisible(const Rect& rect) const {
     return state.tint.a > 0 && overlap.x > 0 && overlap.y > 0 && !flattened;
 }
 
-Texture Painter::TextureOf(const Sprite& sprite, Vec2 shownSize) const {
-    if (!rehearsal) return sprite.TextureFor(shownSize, state.passingThrough);
+Rect Painter::ShareSeen(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const {
+    // Only a picture stretched over the rectangle shows each share of it in the same share of the rectangle.
+    const bool stretched =
+        style.mode == DrawMode::Simple || (style.mode == DrawMode::Sliced && sprite.GetBorder() == Border{});
+    if (!stretched || state.wholePictures || IsSlanted(state.transform)) return Sprite::whole;
+    const Rect bounds = PixelBounds(rect);
+    const bool flipped[] = {state.transform.right.x < 0, state.transform.up.y < 0};
+    Rect share = Sprite::whole;
+    for (const int axis : {0, 1}) {
+        const float from = state.masked.min[axis], to = state.masked.max[axis];
+        if (from < bounds.min[axis] || to > bounds.max[axis] || from >= to) continue;
+        const float length = bounds.max[axis] - bounds.min[axis];
+        const float low = (from - bounds.min[axis]) / length, high = (to - bounds.min[axis]) / length;
+        share.min[axis] = flipped[axis] ? 1 - high : low;
+        share.max[axis] = flipped[axis] ? 1 - low : high;
+    }
+    return share;
+}
+
+Sprite::Part Painter::TextureOf(const Sprite& sprite, Vec2 shownSize, const Rect& seen) const {
+    if (!rehearsal) return sprite.TextureFor(shownSize, state.passingThrough, seen);
     TaskGroup prepared;
-    prepared.Add(sprite.Prepare(shownSize));
+    prepared.Add(sprite.Prepare(shownSize, seen));
     rehearsal->Await(prepared);
     static const Texture standIn(1, 1);
-    return standIn;
+    return {standIn};
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) {
@@ -79,18 +99,20 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fil
 
     const bool partial = fill.amount < 1;
     if (partial && fill.method == FillMethod::Radial) {
-        AddSweep(TextureOf(sprite, rect.Size() * PixelScale()), rect, fill, style.color);
+        AddSweep(TextureOf(sprite, rect.Size() * PixelScale()).texture, rect, fill, style.color);
         return;
     }
     SpriteGrid grid(sprite, rect, style, PixelScale());
     if (partial) grid.Crop(FilledPart(rect, fill));
-    const Texture texture = TextureOf(sprite, grid.shownSize);
-    AddGrid(texture, std::move(grid), style.color);
+    const Sprite::Part part = TextureOf(sprite, grid.shownSize, ShareSeen(sprite, rect, style));
+    if (part.share != Sprite::whole) grid.KeepShare(part.share);
+    AddGrid(part.texture, std::move(grid), style.color);
 }
 
 bool Painter::MakeReadyToDraw(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const {
     if (!sprite || rect.Size().x <= 0 || rect.Size().y <= 0) return true;
-    return sprite.MakeReadyFor(SpriteGrid(sprite, rect, style, PixelScale()).shownSize);
+    return sprite.MakeReadyFor(SpriteGrid(sprite, rect, style, PixelScale()).shownSize,
+                               ShareSeen(sprite, rect, style));
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color color) {
@@ -124,7 +146,7 @@ void Painter::FillPolygon(std::span<const Vec2> outline, Color color) {
 
 void Painter::TilePolygon(std::span<const Vec2> outline, const Sprite& tile, Vec2 tileSize, Color color) {
     if (!tile || tileSize.x <= 0 || tileSize.y <= 0 || !IsVisible(BoundsOf(outline))) return;
-    Use(TextureOf(tile, tileSize * PixelScale()));
+    Use(TextureOf(tile, tileSize * PixelScale()).texture);
     for (const Triangle& triangle : Triangulate(outline)) {
         const Rect bounds = BoundsOf(triangle);
         const glm::ivec2 first(glm::floor(bounds.min / tileSize));

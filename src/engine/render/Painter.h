@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -65,7 +66,11 @@ class Painter {
         Color tint;
         Blend blend = Blend::Normal;
         Rect clip;
+        /// What the masks show, in pixels of the target, also beyond its edges.
+        Rect masked{Vec2(-std::numeric_limits<float>::infinity()),
+                    Vec2(std::numeric_limits<float>::infinity())};
         bool passingThrough = false;
+        bool wholePictures = false;
     };
 
 public:
@@ -108,8 +113,13 @@ public:
     /// or text that is made stands in for the one shown, which is not made for it.
     void PassThroughSizes() { state.passingThrough = true; }
 
-    /// Narrows drawing to the upright box around `rect`.
+    /// Narrows drawing to the upright box around `rect`, as a mask does. A drawing that reaches beyond the
+    /// box on both sides of an axis is made only as far as it is seen along that axis.
     void Clip(const Rect& rect);
+
+    /// What is drawn from here moves under the masks above it, as the content of a list that scrolls does:
+    /// its drawings are made whole, rather than made anew as it moves.
+    void KeepPicturesWhole() { state.wholePictures = true; }
 
     /// False when nothing inside `rect` could be seen.
     bool IsVisible(const Rect& rect) const;
@@ -153,7 +163,10 @@ private:
     Pixel Shade(Color color) const;
     Vertex MakeVertex(Vec2 position, Vec2 uv, Color color) const;
     bool Shows(Color color) const { return color.a > 0 || Rehearses(); }
-    Texture TextureOf(const Sprite& sprite, Vec2 shownSize) const;
+
+    /// The share of a picture drawn in that style over `rect` that the masks let be seen.
+    Rect ShareSeen(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const;
+    Sprite::Part TextureOf(const Sprite& sprite, Vec2 shownSize, const Rect& seen = Sprite::whole) const;
 
     void Use(const Texture& texture);
     void AddFan(std::span<const Vertex> corners);

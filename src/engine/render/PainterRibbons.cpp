@@ -63,7 +63,7 @@ void Painter::DrawRibbon(std::span<const RibbonPoint> givenPoints, const RibbonS
     const bool tiled = style.sprite && style.tileLength > 0;
     float tile = tiled ? std::max(style.tileLength, length / mostTiles) : length;
     if (style.closed) tile = length / std::max(1.0f, std::round(length / tile));
-    Use(TextureOf(style.sprite, Vec2(tile, widest) * PixelScale().x));
+    Use(TextureOf(style.sprite, Vec2(tile, widest) * PixelScale().x).texture);
 
     // Distances along the ribbon are counted in tiles.
     float begin = tiled ? glm::fract(-style.tileOffset / tile) : 0;

@@ -96,8 +96,7 @@ Border Sprite::GetBorder() const {
 
 namespace {
 
-// Drawings stay loaded for good, so their addresses can stand for them.
-using RasterKey = std::tuple<const void*, int, int>;
+using RasterKey = std::tuple<const void*, int, int, int, int, int, int>;
 
 std::size_t rastersMadeOnDemand = 0;
 
@@ -108,60 +107,91 @@ RasterCache<RasterKey>& Rasters() {
     return rasters;
 }
 
+/// The share of a drawing that a raster keeps is rounded out to these steps, so that it stays the same
+/// while what shows it moves by a fraction of a pixel.
+constexpr int shareSteps = 64;
+/// The pixels kept beyond the share, which the filter reads at its edge.
+constexpr int rimPixels = 2;
+
+/// The pixels of the whole raster that it keeps, from the top left corner.
+PixelBox PartOf(const RasterKey& key) {
+    const auto [drawing, left, bottom, right, top, width, height] = key;
+    if (left == 0 && bottom == 0 && right == shareSteps && top == shareSteps) return {0, 0, width, height};
+    const auto down = [](int steps, int pixels) { return steps * pixels / shareSteps; };
+    const auto up = [](int steps, int pixels) { return (steps * pixels + shareSteps - 1) / shareSteps; };
+    return {std::max(0, down(left, width) - rimPixels),
+            std::max(0, down(shareSteps - top, height) - rimPixels),
+            std::min(width, up(right, width) + rimPixels),
+            std::min(height, up(shareSteps - bottom, height) + rimPixels)};
+}
+
+Rect ShareOf(const RasterKey& key) {
+    const PixelBox part = PartOf(key);
+    const Vec2 whole(std::get<5>(key), std::get<6>(key));
+    return {Vec2(part.left, whole.y - part.bottom) / whole, Vec2(part.right, whole.y - part.top) / whole};
+}
+
 Vec2 PixelsOf(const RasterKey& key) {
-    return {std::get<1>(key), std::get<2>(key)};
+    const PixelBox part = PartOf(key);
+    return {part.right - part.left, part.bottom - part.top};
+}
+
+/// The keys of every size of a share of a drawing lie from the first to the last.
+RasterKey FirstRelative(RasterKey key) {
+    std::get<5>(key) = std::get<6>(key) = 0;
+    return key;
+}
+
+RasterKey LastRelative(RasterKey key) {
+    std::get<5>(key) = std::get<6>(key) = std::numeric_limits<int>::max();
+    return key;
 }
 
 }  // namespace
 
-RasterKey Sprite::RasterKeyFor(Vec2 shownSize) const {
+RasterKey Sprite::RasterKeyFor(Vec2 shownSize, const Rect& seen) const {
     // The two sides keep their proportion as far as they can: the library draws strokes with one width.
     const Vec2 size = Size();
     const float scale = std::max(shownSize.x / size.x, shownSize.y / size.y) * picture->drawing->detail;
     const float longest = std::max(size.x, size.y);
-    const Vec2 pixels = glm::ceil(size / longest * static_cast<float>(RasterLength(longest * scale)));
-    return {picture.get(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
-}
-
-/// The keys of every size of the picture lie from the first to the last.
-RasterKey Sprite::FirstRelative() const {
-    return {picture.get(), 0, 0};
-}
-
-RasterKey Sprite::LastRelative() const {
-    constexpr int any = std::numeric_limits<int>::max();
-    return {picture.get(), any, any};
+    const glm::ivec2 pixels(glm::ceil(size / longest * static_cast<float>(RasterLength(longest * scale))));
+    const glm::ivec2 from(glm::floor(glm::clamp(seen.min, 0.0f, 1.0f) * static_cast<float>(shareSteps)));
+    const glm::ivec2 to(glm::ceil(glm::clamp(seen.max, 0.0f, 1.0f) * static_cast<float>(shareSteps)));
+    // Drawings stay loaded for good, so their addresses can stand for them.
+    return {picture.get(), from.x, from.y, to.x, to.y, pixels.x, pixels.y};
 }
 
 // Also on the workers: their jobs hold the drawing, which its own copy of the text keeps apart from the
 // frame.
 Texture Sprite::Rasterise(const std::shared_ptr<const Picture>& picture, const RasterKey& key) {
-    const auto [width, height] = std::pair(std::get<1>(key), std::get<2>(key));
-    return Texture::OnlyForDrawing(
-        Within(picture->path + ".svg", [&] { return picture->drawing->Rasterise(width, height); }));
+    return Texture::OnlyForDrawing(Within(picture->path + ".svg", [&] {
+        return picture->drawing->Rasterise(std::get<5>(key), std::get<6>(key), PartOf(key));
+    }));
 }
 
-Texture Sprite::TextureFor(Vec2 shownSize, bool passing) const {
-    if (!Content().drawing) return Content().texture;
-    const RasterKey key = RasterKeyFor(shownSize);
+Sprite::Part Sprite::TextureFor(Vec2 shownSize, bool passing, const Rect& seen) const {
+    if (!Content().drawing) return {Content().texture};
+    const RasterKey key = RasterKeyFor(shownSize, seen);
     // Once it is made at one size, the other sizes that it passes through are made beside the frames.
     if (Tasks::PoolRuns() && !Rasters().IsMade(key)) {
-        if (const auto standIn = Rasters().NearestMade(FirstRelative(), LastRelative(), PixelsOf(key))) {
+        if (const auto standIn =
+                Rasters().NearestMade(FirstRelative(key), LastRelative(key), PixelsOf(key))) {
             if (!passing) MakeBeside(key, Kept::WhileShown);
-            return Rasters().Get(*standIn, [] { return Texture(); });
+            return {Rasters().Get(*standIn, [] { return Texture(); }), ShareOf(*standIn)};
         }
     }
-    return Rasters().Get(key, [&] {
+    const Texture texture = Rasters().Get(key, [&] {
         ++rastersMadeOnDemand;
         return Rasterise(picture, key);
     });
+    return {texture, ShareOf(key)};
 }
 
-bool Sprite::MakeReadyFor(Vec2 shownSize) const {
+bool Sprite::MakeReadyFor(Vec2 shownSize, const Rect& seen) const {
     if (!Content().drawing || !Tasks::PoolRuns()) return true;
-    const RasterKey key = RasterKeyFor(shownSize);
+    const RasterKey key = RasterKeyFor(shownSize, seen);
     if (Rasters().IsMade(key) || Rasters().IsPrepared(key) ||
-        Rasters().NearestMade(FirstRelative(), LastRelative(), PixelsOf(key)))
+        Rasters().NearestMade(FirstRelative(key), LastRelative(key), PixelsOf(key)))
         return true;
     MakeBeside(key, Kept::WhileShown);
     return false;
@@ -171,12 +201,13 @@ std::size_t Sprite::RastersMadeOnDemand() {
     return rastersMadeOnDemand;
 }
 
-Task<Texture> Sprite::Prepare(Vec2 shownSize) const {
+Task<Texture> Sprite::Prepare(Vec2 shownSize, const Rect& seen) const {
     if (!Content().drawing) return {};
-    const RasterKey key = RasterKeyFor(shownSize);
+    const RasterKey key = RasterKeyFor(shownSize, seen);
     if (PreparedPictures* noting = PreparedPictures::Noting()) {
+        const auto [drawing, left, bottom, right, top, width, height] = key;
         noting->Add(
-            fmt::format("{}:{}x{}", std::get<0>(key), std::get<1>(key), std::get<2>(key)),
+            fmt::format("{}:{}x{}:{},{},{},{}", drawing, width, height, left, bottom, right, top),
             [sprite = *this, key](bool ahead) {
                 TaskGroup prepared;
                 prepared.Add(sprite.MakeBeside(key, ahead ? Kept::Ahead : Kept::ForTheScene));

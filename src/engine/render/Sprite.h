@@ -65,21 +65,30 @@ public:
     Rect RectOfSize(Vec2 size) const { return {-Pivot() * size, (1.0f - Pivot()) * size}; }
     Rect WorldRect() const { return RectOfSize(WorldSize()); }
 
+    /// A texture of the picture, and the share of the picture that it holds: fractions of its size from the
+    /// bottom left corner.
+    struct Part {
+        Texture texture;
+        Rect share = whole;
+    };
+    static constexpr Rect whole{Vec2(0), Vec2(1)};
+
     /// The pixels to draw it with when it covers that many pixels of the screen. While a pool runs, a size
     /// made before stands in for one not made yet, which is made beside the frames; `passing` through the
-    /// size, it is not.
-    Texture TextureFor(Vec2 shownSize, bool passing = false) const;
+    /// size, it is not. Where only the share `seen` of a drawing can be seen, it is made no further than
+    /// that, to the next sixty-fourth of its size and a rim of pixels beyond.
+    Part TextureFor(Vec2 shownSize, bool passing = false, const Rect& seen = whole) const;
 
     /// Begins making what TextureFor will give for that size beside the frames, when a pool runs, so that the
     /// frame that first shows it need not; it is then kept while the scene on the screen lasts, unless it is
     /// let go of (Canvas::LetGoOf). While a
     /// PreparedPictures notes, it is noted there instead, and nothing is begun.
-    Task<Texture> Prepare(Vec2 shownSize) const;
+    Task<Texture> Prepare(Vec2 shownSize, const Rect& seen = whole) const;
 
     /// Begins making that size beside the frames unless TextureFor can give it, or another size of the
     /// picture that stands in, without rasterising it there and then; returns whether it can. What it begins
     /// is kept only while it is shown, not for the scene as what Prepare begins.
-    bool MakeReadyFor(Vec2 shownSize) const;
+    bool MakeReadyFor(Vec2 shownSize, const Rect& seen = whole) const;
 
     /// How many drawings TextureFor has had to rasterise there and then, not having them prepared.
     static std::size_t RastersMadeOnDemand();
@@ -91,12 +100,13 @@ private:
     struct Picture;
 
     const Picture& Content() const;
-    std::tuple<const void*, int, int> RasterKeyFor(Vec2 shownSize) const;
-    std::tuple<const void*, int, int> FirstRelative() const;
-    std::tuple<const void*, int, int> LastRelative() const;
-    Task<Texture> MakeBeside(const std::tuple<const void*, int, int>& key, RasterKept kept) const;
-    static Texture Rasterise(const std::shared_ptr<const Picture>& picture,
-                             const std::tuple<const void*, int, int>& key);
+    /// The drawing, the share of it seen in sixty-fourths (left, bottom, right, top) and the size of the
+    /// whole.
+    using RasterKey = std::tuple<const void*, int, int, int, int, int, int>;
+
+    RasterKey RasterKeyFor(Vec2 shownSize, const Rect& seen) const;
+    Task<Texture> MakeBeside(const RasterKey& key, RasterKept kept) const;
+    static Texture Rasterise(const std::shared_ptr<const Picture>& picture, const RasterKey& key);
 
     std::shared_ptr<const Picture> picture;
 };

@@ -45,6 +45,20 @@ void CropSpans(Spans& spans, float from, float to) {
     }
 }
 
+/// Keeps what shows the picture from `from` to `to`, and takes that to be all of it.
+void KeepShareOfSpans(Spans& spans, float from, float to) {
+    std::erase_if(spans, [&](const GridSpan& span) {
+        return std::min(span.pictureTo, to) <= std::max(span.pictureFrom, from);
+    });
+    for (GridSpan& span : spans) {
+        const float slope = (span.to - span.from) / (span.pictureTo - span.pictureFrom);
+        span.from += slope * std::max(0.0f, from - span.pictureFrom);
+        span.to -= slope * std::max(0.0f, span.pictureTo - to);
+        span.pictureFrom = (std::max(span.pictureFrom, from) - from) / (to - from);
+        span.pictureTo = (std::min(span.pictureTo, to) - from) / (to - from);
+    }
+}
+
 Spans Slice(const Axis& axis, float shrink, float shownPixels) {
     GridSpan middle = axis.Middle(shrink);
     if (axis.HasBorder()) {
@@ -128,6 +142,11 @@ SpriteGrid::SpriteGrid(const Sprite& sprite, const Rect& rect, const SpriteStyle
 void SpriteGrid::Crop(const Rect& rect) {
     CropSpans(columns, rect.min.x, rect.max.x);
     CropSpans(rows, rect.min.y, rect.max.y);
+}
+
+void SpriteGrid::KeepShare(const Rect& share) {
+    KeepShareOfSpans(columns, share.min.x, share.max.x);
+    KeepShareOfSpans(rows, share.min.y, share.max.y);
 }
 
 void SpriteGrid::Feather(Vec2 pixelScale) {

@@ -27,6 +27,10 @@ struct SpriteGrid {
     /// Keeps what lies inside `rect`.
     void Crop(const Rect& rect);
 
+    /// Keeps the cells that show `share` of the picture (fractions of its size from the bottom left corner),
+    /// which is then the whole of the picture that they show.
+    void KeepShare(const Rect& share);
+
     /// Fades the outer edges over one pixel, against the steps that a slanted edge would show.
     void Feather(Vec2 pixelScale);
 

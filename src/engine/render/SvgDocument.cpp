@@ -28,7 +28,7 @@ SvgDocument::SvgDocument(std::string content)
     }
 }
 
-Bitmap SvgDocument::Rasterise(int width, int height) const {
+Bitmap SvgDocument::Rasterise(int width, int height, std::optional<PixelBox> part) const {
     // The library keeps a picture's proportions, and tiles need whole pixels both ways. Attributes added
     // at the end of the root override the file's own.
     std::string overrides =
@@ -40,7 +40,11 @@ Bitmap SvgDocument::Rasterise(int width, int height) const {
         SDL_RWFromConstMem(resized.data(), static_cast<int>(resized.size())));
     const SdlSurface surface(IMG_LoadSizedSVG_RW(stream.get(), width, height));
     if (!surface) throw ContentError("cannot be drawn: {}", IMG_GetError());
-    return ToBitmap(surface);
+    // The whole is drawn even for a part: the library has no window onto a drawing that would give the very
+    // same pixels.
+    Bitmap pixels = ToBitmap(surface);
+    if (!part || *part == PixelBox{0, 0, width, height}) return pixels;
+    return pixels.Cut(part->left, part->top, part->right - part->left, part->bottom - part->top);
 }
 
 std::optional<std::string_view> SvgDocument::Attribute(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Sprite.h"
 
 namespace gridlash {
@@ -13,8 +14,8 @@ public:
     /// A root without a size, or with a malformed pivot, border or density, is a ContentError.
     explicit SvgDocument(std::string text);
 
-    /// Stretches the drawing over exactly that many pixels.
-    Bitmap Rasterise(int width, int height) const;
+    /// Stretches the drawing over exactly that many pixels, and keeps those of `part`, or all of them.
+    Bitmap Rasterise(int width, int height, std::optional<PixelBox> part = std::nullopt) const;
 
     Vec2 size{0};
     Vec2 pivot{0.5f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Painter.h"
 #include "engine/ui/PointerTarget.h"
 
 namespace gridlash {
@@ -23,6 +24,7 @@ public:
     void RestartDrag();
 
     bool TakesDrags() const override { return true; }
+    void Prepare(Painter& painter) override { painter.KeepPicturesWhole(); }
     void OnGrab(Vec2 point) override;
     void OnDragBegin(Vec2 point) override;
     void OnDrag(Vec2 point) override;

@@ -25,9 +25,6 @@ void SlidingPanel::OnDestroy() {
 }
 
 void SlidingPanel::SetStartingAnimationValues() {
-    // Its pictures are made beside the frames in which it comes in.
-    prepared = Canvas::PrepareToShow(Owner());
-    KeepWhatItCovers();
     ScreenWidth = Require<Canvas>().Size().x;
     FadingTween(0);
     SlidingTween(HiddenX());
@@ -42,8 +39,12 @@ void SlidingPanel::KeepWhatItCovers() const {
 }
 
 void SlidingPanel::ComeIn() {
-    comingIn = StartRoutine(ComeInOncePrepared(std::exchange(prepared, {}), {this, &SlidingPanel::DimIn},
-                                               {this, &SlidingPanel::MoveIn}));
+    // Its pictures are made beside the frames in which it comes in, at the sizes that its parts have now
+    // that they have all come to life.
+    TaskGroup prepared = Canvas::PrepareToShow(Owner());
+    KeepWhatItCovers();
+    comingIn = StartRoutine(
+        ComeInOncePrepared(std::move(prepared), {this, &SlidingPanel::DimIn}, {this, &SlidingPanel::MoveIn}));
 }
 
 void SlidingPanel::AnimatePanel(bool goesIn) {

@@ -64,8 +64,6 @@ private:
 
     Side entrySide;
     RoutineHandle comingIn;
-    /// What it shows, begun as it is set up to come in.
-    TaskGroup prepared;
 };
 
 }  // namespace gridlash

@@ -121,6 +121,52 @@ TEST_F(PainterTest, ClipsNestAndEndWithTheirScope) {
     EXPECT_EQ(Count(blue), 100 * 100 - 10 * 20);
 }
 
+TEST_F(PainterTest, ADrawingBeyondAMaskIsMadeOnlyAsFarAsItIsSeenAndLooksTheSame) {
+    // Wider than the mask and reaching beyond it on both sides, as a backdrop behind a window does.
+    const Sprite backdrop = Svg(R"(width="300" height="120" viewBox="0 0 300 120")",
+                                R"(<circle cx="150" cy="60" r="70" fill="#f80"/>)"
+                                R"(<path d="M0 110L300 5" stroke="#06c" stroke-width="3.3"/>)");
+    const Rect mask{{10, 0}, {90, 100}};
+    const auto paint = [&](float shift, bool whole) {
+        Paint([&](Painter& painter) {
+            painter.Transform(Affine::Of({shift, 0}));
+            painter.Clip(mask);
+            if (whole) painter.KeepPicturesWhole();
+            painter.DrawSprite(backdrop, {{-100, -10}, {200, 110}});
+        });
+        return device.ScreenPixels().pixels;
+    };
+    const std::vector<Pixel> seenWhole = paint(0, true);
+    const std::size_t madeBefore = Sprite::RastersMadeOnDemand();
+    // The filter may round a channel the other way where the part's corners fall between pixels.
+    const std::vector<Pixel> seenPart = paint(0, false);
+    ASSERT_EQ(seenPart.size(), seenWhole.size());
+    for (std::size_t index = 0; index < seenPart.size(); ++index) {
+        const Pixel part = seenPart[index], whole = seenWhole[index];
+        EXPECT_LE(std::max({std::abs(part.r - whole.r), std::abs(part.g - whole.g),
+                            std::abs(part.b - whole.b), std::abs(part.a - whole.a)}),
+                  1)
+            << "at " << index % 100 << ", " << index / 100;
+    }
+    EXPECT_EQ(Sprite::RastersMadeOnDemand(), madeBefore + 1);
+
+    // The part kept: what the mask shows, and a little more.
+    const Sprite::Part part =
+        backdrop.TextureFor({300, 120}, false, {{110.0f / 300, 10.0f / 120}, {190.0f / 300, 110.0f / 120}});
+    EXPECT_EQ(Sprite::RastersMadeOnDemand(), madeBefore + 1) << "the one the painter made";
+    EXPECT_LT(part.texture.Size().x, backdrop.TextureFor({300, 120}).texture.Size().x / 3);
+    EXPECT_LT(part.share.min.x, 110.0f / 300);
+    EXPECT_GT(part.share.max.x, 190.0f / 300);
+    EXPECT_LT(part.share.min.y, 10.0f / 120);
+    EXPECT_GT(part.share.max.y, 110.0f / 120);
+    EXPECT_LT(part.texture.Size().y, backdrop.TextureFor({300, 120}).texture.Size().y);
+
+    // What moves with its mask by a fraction of a pixel keeps its part.
+    const std::size_t madeThen = Sprite::RastersMadeOnDemand();
+    paint(0.3f, false);
+    EXPECT_EQ(Sprite::RastersMadeOnDemand(), madeThen);
+}
+
 TEST_F(PainterTest, ConcavePolygonsAreFilledWhicheverWayTheyAreWound) {
     const Sprite tile = WhiteSquare();
     std::vector<Vec2> cup{{10, 10}, {50, 10}, {90, 10}, {90, 90}, {70, 90},
@@ -176,7 +222,7 @@ TEST_F(PainterTest, AGrowingPictureIsRasterisedAFewTimesAndNeverTooSmall) {
     const Sprite sprite = WhiteSquare();
     std::set<const TextureData*> rasters;
     for (float width = 200; width < 400; ++width) {
-        const Texture texture = sprite.TextureFor({width, 1});
+        const Texture texture = sprite.TextureFor({width, 1}).texture;
         EXPECT_GE(texture.Size().x, width);
         rasters.insert(texture.Data());
     }

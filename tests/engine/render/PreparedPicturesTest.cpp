@@ -55,11 +55,11 @@ TEST_F(PreparedPicturesTest, APreparedPictureIsWaitedForAndLooksLikeOneMadeThere
     ring.Prepare({300, 300});
 
     const std::size_t before = MadeNow();
-    const Texture prepared = ring.TextureFor({300, 300});
+    const Texture prepared = ring.TextureFor({300, 300}).texture;
     EXPECT_EQ(MadeNow(), before);
-    EXPECT_EQ(ring.TextureFor({300, 300}), prepared);
+    EXPECT_EQ(ring.TextureFor({300, 300}).texture, prepared);
 
-    const Texture madeHere = twin.TextureFor({300, 300});
+    const Texture madeHere = twin.TextureFor({300, 300}).texture;
     EXPECT_EQ(MadeNow(), before + 1);
     EXPECT_EQ(prepared.Size(), madeHere.Size());
     EXPECT_TRUE(prepared.Pixels().pixels == madeHere.Pixels().pixels);
@@ -72,12 +72,12 @@ TEST_F(PreparedPicturesTest, AFrameMakesAPreparedPictureThatNoWorkerHasBegunRath
         // Should the frame wait for the queue, with every worker held, the test never ends.
         const HeldWorkers held(pool);
         ring.Prepare({300, 300});
-        made = ring.TextureFor({300, 300});
+        made = ring.TextureFor({300, 300}).texture;
     }
     EXPECT_TRUE(made.Pixels().pixels ==
-                Sprite::Load("Pictures/Test/Twin").TextureFor({300, 300}).Pixels().pixels);
+                Sprite::Load("Pictures/Test/Twin").TextureFor({300, 300}).texture.Pixels().pixels);
     WaitForTheWorkers();
-    EXPECT_EQ(ring.TextureFor({300, 300}), made) << "and the worker, coming to it, left it alone";
+    EXPECT_EQ(ring.TextureFor({300, 300}).texture, made) << "and the worker, coming to it, left it alone";
 }
 
 TEST_F(PreparedPicturesTest, APictureThatCannotBeMadeRaisesItsErrorWhereverItIsShownAndNowhereElse) {
@@ -150,22 +150,22 @@ TEST_F(PreparedPicturesTest, PreparedPicturesOutstayTheBudgetUntilTheSceneChange
         for (float side = first; side < 1500; side *= 1.5f) other.TextureFor({side, side});
     };
     ring.Prepare({300, 300});
-    const Texture prepared = ring.TextureFor({300, 300});
+    const Texture prepared = ring.TextureFor({300, 300}).texture;
     const Sprite twin = Sprite::Load("Pictures/Test/Twin");
-    const Texture shownOnce = twin.TextureFor({40, 40});
+    const Texture shownOnce = twin.TextureFor({40, 40}).texture;
 
     // Long after both were last shown.
     Wait(3);
     crowd(200);
     const std::size_t before = MadeNow();
-    EXPECT_EQ(ring.TextureFor({300, 300}), prepared);
-    EXPECT_NE(twin.TextureFor({40, 40}), shownOnce) << "what was not prepared is forgotten as before";
+    EXPECT_EQ(ring.TextureFor({300, 300}).texture, prepared);
+    EXPECT_NE(twin.TextureFor({40, 40}).texture, shownOnce) << "what was not prepared is forgotten as before";
     EXPECT_EQ(MadeNow(), before + 1);
 
     Play("scene Empty");
     Wait(3);
     crowd(210);
-    EXPECT_NE(ring.TextureFor({300, 300}), prepared);
+    EXPECT_NE(ring.TextureFor({300, 300}).texture, prepared);
 }
 
 /// Far over the budget of a small screen, in sizes of `other` not made before.
@@ -203,7 +203,7 @@ TEST_F(PreparedPicturesTest, NotedPicturesAndTextsWaitToBePreparedAndThoseNotSho
     };
     const auto show = [](const Sprite& picture, float side) {
         Font::Letter(picture.Name(), FontWeight::Bold, side / 5, 0);
-        return picture.TextureFor({side, side});
+        return picture.TextureFor({side, side}).texture;
     };
     const auto made = [] { return MadeNow() + Font::LetteringsMadeOnDemand(); };
     PreparedPictures coming, notComing;
@@ -230,27 +230,27 @@ TEST_F(PreparedPicturesTest, NotedPicturesAndTextsWaitToBePreparedAndThoseNotSho
 
 TEST_F(PreparedPicturesTest, ANewSizeOfAPictureMadeBeforeIsMadeBesideTheFramesWhileTheNearestStandsIn) {
     const Sprite ring = Sprite::Load("Pictures/Test/Ring");
-    const Texture small = ring.TextureFor({40, 40});
+    const Texture small = ring.TextureFor({40, 40}).texture;
     const std::size_t before = MadeNow();
-    EXPECT_EQ(ring.TextureFor({600, 600}), small);
+    EXPECT_EQ(ring.TextureFor({600, 600}).texture, small);
     WaitForTheWorkers();
-    const Texture large = ring.TextureFor({600, 600});
+    const Texture large = ring.TextureFor({600, 600}).texture;
     ASSERT_GT(large.Size().x, small.Size().x);
 
     // Growing from the small one towards the large one, the large one stands in: smaller loses less.
-    const Texture standIn = ring.TextureFor({300, 300});
+    const Texture standIn = ring.TextureFor({300, 300}).texture;
     EXPECT_EQ(standIn, large);
     // Past the largest, the largest.
-    EXPECT_EQ(ring.TextureFor({1200, 1200}), large);
+    EXPECT_EQ(ring.TextureFor({1200, 1200}).texture, large);
 
     WaitForTheWorkers();
-    const Texture made = ring.TextureFor({300, 300});
+    const Texture made = ring.TextureFor({300, 300}).texture;
     EXPECT_EQ(MadeNow(), before) << "nothing was made in a frame";
     ASSERT_NE(made, large);
     EXPECT_GT(made.Size().x, small.Size().x);
     EXPECT_LT(made.Size().x, large.Size().x);
     EXPECT_TRUE(made.Pixels().pixels ==
-                Sprite::Load("Pictures/Test/Twin").TextureFor({300, 300}).Pixels().pixels);
+                Sprite::Load("Pictures/Test/Twin").TextureFor({300, 300}).texture.Pixels().pixels);
 }
 
 TEST_F(PreparedPicturesTest, AFigureHasWhatItsAnimationShowsLaterMadeAsTheAnimationBegins) {
