@@ -65,7 +65,10 @@ Rect Painter::ShareSeen(const Sprite& sprite, const Rect& rect, const SpriteStyl
     // Only a picture stretched over the rectangle shows each share of it in the same share of the rectangle.
     const bool stretched =
         style.mode == DrawMode::Simple || (style.mode == DrawMode::Sliced && sprite.GetBorder() == Border{});
-    if (!stretched || state.wholePictures || IsSlanted(state.transform)) return Sprite::whole;
+    // Turned, even by a quarter, its sides no longer lie along those of the masks.
+    const bool upright = !IsSlanted(state.transform) &&
+                         std::abs(state.transform.right.x) > std::abs(state.transform.right.y);
+    if (!stretched || state.wholePictures || !upright) return Sprite::whole;
     const Rect bounds = PixelBounds(rect);
     const bool flipped[] = {state.transform.right.x < 0, state.transform.up.y < 0};
     Rect share = Sprite::whole;

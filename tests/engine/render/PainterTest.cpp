@@ -126,44 +126,50 @@ TEST_F(PainterTest, ADrawingBeyondAMaskIsMadeOnlyAsFarAsItIsSeenAndLooksTheSame)
     const Sprite backdrop = Svg(R"(width="300" height="120" viewBox="0 0 300 120")",
                                 R"(<circle cx="150" cy="60" r="70" fill="#f80"/>)"
                                 R"(<path d="M0 110L300 5" stroke="#06c" stroke-width="3.3"/>)");
-    const Rect mask{{10, 0}, {90, 100}};
-    const auto paint = [&](float shift, bool whole) {
+    const Rect area{{-150, -10}, {200, 110}}, mask{{5, 0}, {70, 100}};
+    const auto paint = [&](bool mirrored, bool whole, float shift = 0) {
         Paint([&](Painter& painter) {
-            painter.Transform(Affine::Of({shift, 0}));
+            painter.Transform(Affine::Of({shift + (mirrored ? 100.0f : 0.0f), 0}, 0, {mirrored ? -1 : 1, 1}));
             painter.Clip(mask);
             if (whole) painter.KeepPicturesWhole();
-            painter.DrawSprite(backdrop, {{-100, -10}, {200, 110}});
+            painter.DrawSprite(backdrop, area);
         });
         return device.ScreenPixels().pixels;
     };
-    const std::vector<Pixel> seenWhole = paint(0, true);
-    const std::size_t madeBefore = Sprite::RastersMadeOnDemand();
-    // The filter may round a channel the other way where the part's corners fall between pixels.
-    const std::vector<Pixel> seenPart = paint(0, false);
-    ASSERT_EQ(seenPart.size(), seenWhole.size());
-    for (std::size_t index = 0; index < seenPart.size(); ++index) {
-        const Pixel part = seenPart[index], whole = seenWhole[index];
-        EXPECT_LE(std::max({std::abs(part.r - whole.r), std::abs(part.g - whole.g),
-                            std::abs(part.b - whole.b), std::abs(part.a - whole.a)}),
-                  1)
-            << "at " << index % 100 << ", " << index / 100;
+    for (const bool mirrored : {false, true}) {
+        const std::vector<Pixel> seenWhole = paint(mirrored, true);
+        const std::size_t madeBefore = Sprite::RastersMadeOnDemand();
+        const std::vector<Pixel> seenPart = paint(mirrored, false);
+        // Mirrored with its mask, it shows the same part of the drawing.
+        EXPECT_EQ(Sprite::RastersMadeOnDemand(), madeBefore + (mirrored ? 0 : 1));
+        // The filter may round a channel the other way where the part's corners fall between pixels.
+        ASSERT_EQ(seenPart.size(), seenWhole.size());
+        for (std::size_t index = 0; index < seenPart.size(); ++index) {
+            const Pixel part = seenPart[index], whole = seenWhole[index];
+            EXPECT_LE(std::max({std::abs(part.r - whole.r), std::abs(part.g - whole.g),
+                                std::abs(part.b - whole.b), std::abs(part.a - whole.a)}),
+                      1)
+                << "at " << index % 100 << ", " << index / 100 << (mirrored ? ", mirrored" : "");
+        }
     }
-    EXPECT_EQ(Sprite::RastersMadeOnDemand(), madeBefore + 1);
 
     // The part kept: what the mask shows, and a little more.
+    const Vec2 shown = area.Size();
+    const std::size_t madeBefore = Sprite::RastersMadeOnDemand();
     const Sprite::Part part =
-        backdrop.TextureFor({300, 120}, false, {{110.0f / 300, 10.0f / 120}, {190.0f / 300, 110.0f / 120}});
-    EXPECT_EQ(Sprite::RastersMadeOnDemand(), madeBefore + 1) << "the one the painter made";
-    EXPECT_LT(part.texture.Size().x, backdrop.TextureFor({300, 120}).texture.Size().x / 3);
-    EXPECT_LT(part.share.min.x, 110.0f / 300);
-    EXPECT_GT(part.share.max.x, 190.0f / 300);
-    EXPECT_LT(part.share.min.y, 10.0f / 120);
-    EXPECT_GT(part.share.max.y, 110.0f / 120);
-    EXPECT_LT(part.texture.Size().y, backdrop.TextureFor({300, 120}).texture.Size().y);
+        backdrop.TextureFor(shown, false, {{155 / shown.x, 10 / shown.y}, {220 / shown.x, 110 / shown.y}});
+    EXPECT_EQ(Sprite::RastersMadeOnDemand(), madeBefore) << "the one the painter made";
+    const Vec2 whole = backdrop.TextureFor(shown).texture.Size();
+    EXPECT_LT(part.texture.Size().x, whole.x / 4);
+    EXPECT_LT(part.texture.Size().y, whole.y);
+    EXPECT_LT(part.share.min.x, 155 / shown.x);
+    EXPECT_GT(part.share.max.x, 220 / shown.x);
+    EXPECT_LT(part.share.min.y, 10 / shown.y);
+    EXPECT_GT(part.share.max.y, 110 / shown.y);
 
     // What moves with its mask by a fraction of a pixel keeps its part.
     const std::size_t madeThen = Sprite::RastersMadeOnDemand();
-    paint(0.3f, false);
+    paint(false, false, 0.3f);
     EXPECT_EQ(Sprite::RastersMadeOnDemand(), madeThen);
 }
 
