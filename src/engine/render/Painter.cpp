@@ -66,8 +66,8 @@ Rect Painter::ShareSeen(const Sprite& sprite, const Rect& rect, const SpriteStyl
     const bool stretched =
         style.mode == DrawMode::Simple || (style.mode == DrawMode::Sliced && sprite.GetBorder() == Border{});
     // Turned, even by a quarter, its sides no longer lie along those of the masks.
-    const bool upright = !IsSlanted(state.transform) &&
-                         std::abs(state.transform.right.x) > std::abs(state.transform.right.y);
+    const bool upright =
+        !IsSlanted(state.transform) && std::abs(state.transform.right.x) > std::abs(state.transform.right.y);
     if (!stretched || state.wholePictures || !upright) return Sprite::whole;
     const Rect bounds = PixelBounds(rect);
     const bool flipped[] = {state.transform.right.x < 0, state.transform.up.y < 0};
