@@ -33,7 +33,7 @@ void SkinTypeButton::ButtonPressed() {
 void SkinTypeButton::SetActiveState(bool pressed) {
     if (pressed == previousState) return;
     previousState = pressed;
-    button->interactable = !pressed;
+    Require<Button>().interactable = !pressed;
     TagImage->sprite = pressed ? pressedTab : basicTab;
     IconImage->color = pressed ? activeColor : basicColor;
     Owner().SetLocalScale(Vec2(pressed ? openTabScale : 1));

@@ -21,8 +21,6 @@ public:
     SkinPartType skinType = SkinPartType::Body;
 
 private:
-    void OnCreate() override { button = &Require<Button>(); }
-
     Handle<SkinsMenu> skinsMenu;
     Handle<Image> TagImage;
     Handle<Image> IconImage;
@@ -32,7 +30,6 @@ private:
     Color activeColor;
 
     bool previousState = false;
-    Handle<Button> button;
 };
 
 }  // namespace gridlash

@@ -60,13 +60,17 @@ void SkinsMenu::Describe(Type<SkinsMenu>& type) {
 }
 
 void SkinsMenu::OnCreate() {
-    skinsManager = SkinsManager::instance();
-    skinsPartDictionary = skinsManager->GetSkinsSplitedByType();
+    FindSkins();
     BackManager::instance()->RegisterObject(this);
 
     // It may be drawn once before it starts, and should then show the first tab's draw, with its price.
     lotteryButton->RefreshLotteryButton(skinTypeButtons.at(0)->skinType);
     SetStartingAnimationValues();
+}
+
+void SkinsMenu::FindSkins() {
+    skinsManager = SkinsManager::instance();
+    skinsPartDictionary = skinsManager->GetSkinsSplitedByType();
 }
 
 void SkinsMenu::OnEnable() {
@@ -133,6 +137,25 @@ void SkinsMenu::ActivateButtonSetsForType(SkinPartType type) {
     content->SetAnchoredPosition({0, 0});
     for (SkinTypeButton* tab : skinTypeButtons) tab->SetActiveState(tab->skinType == type);
 
+    ShowTilesOf(type);
+    const std::vector<SkinData*>& skins = skinsPartDictionary[type];
+    if (buttonsPoolPosition > 0) skinButtons.front()->PrepareOtherStates();
+    PrepareTheBuyButton(skins);
+    achievementLabel->SetActive(std::ranges::any_of(skins, &SkinData::isAchievementReward));
+    UndoTryOn();
+}
+
+void SkinsMenu::Dress() {
+    const SkinPartType first = skinTypeButtons.at(0)->skinType;
+    FindSkins();
+    RefreshCoins();
+    lotteryButton->RefreshLotteryButton(first);
+    for (SkinTypeButton* tab : skinTypeButtons) tab->SetActiveState(tab->skinType == first);
+    ShowTilesOf(first);
+    for (SkinButton* tile : std::span(skinButtons).first(buttonsPoolPosition)) DressAll(tile->Owner());
+}
+
+void SkinsMenu::ShowTilesOf(SkinPartType type) {
     LetGoOfTiles();
     for (SkinButton* tile : skinButtons) tile->Owner().SetActive(false);
     buttonsPoolPosition = 0;
@@ -140,10 +163,6 @@ void SkinsMenu::ActivateButtonSetsForType(SkinPartType type) {
     std::vector<SkinData*> skins = skinsPartDictionary[type];
     std::ranges::stable_sort(skins, {}, &SkinData::price);
     for (SkinData* skin : skins) ShowTile(*skin);
-    if (buttonsPoolPosition > 0) skinButtons.front()->PrepareOtherStates();
-    PrepareTheBuyButton(skins);
-    achievementLabel->SetActive(std::ranges::any_of(skins, &SkinData::isAchievementReward));
-    UndoTryOn();
 }
 
 void SkinsMenu::ShowTile(SkinData& skin) {

@@ -23,6 +23,8 @@ constexpr int measuringPixels = 256;
 constexpr int largestPixels = 362;
 constexpr float longestLinePixels = 4000;
 constexpr float letteringBudgetInScreens = 0.5f;
+/// What the menu's buttons open has more lettering than the menu itself.
+constexpr float letteringAheadInScreens = 1.5f;
 
 /// Room above and below the baseline for accents and tails.
 constexpr float headroom = 1.05f;
@@ -200,7 +202,7 @@ Key KeyOf(const std::string& text, FontWeight weight, Layer layer, const Shape& 
 std::size_t letteringsMadeOnDemand = 0;
 
 RasterCache<Key>& Rasters() {
-    static RasterCache<Key> rasters(letteringBudgetInScreens);
+    static RasterCache<Key> rasters(letteringBudgetInScreens, letteringAheadInScreens);
     return rasters;
 }
 

@@ -37,7 +37,7 @@ enum class RasterKept {
     /// Like any texture that is shown.
     WhileShown,
     /// For what may come next, until it is dropped: made only once nothing that the frames need waits. It
-    /// has a budget of its own, the cache's again, beyond which it is not begun, and pushes nothing out.
+    /// has a budget of its own, beyond which it is not begun, and pushes nothing out.
     Ahead,
 };
 
@@ -51,8 +51,10 @@ class RasterCache : public Tracked {
 public:
     using Kept = RasterKept;
 
-    /// The budget grows with the screen, as the pictures do.
-    explicit RasterCache(float budgetInScreens) : budgetInScreens(budgetInScreens) {
+    /// The budgets grow with the screen, as the pictures do; without one of its own, what may come next has
+    /// the cache's again.
+    explicit RasterCache(float budgetInScreens, std::optional<float> aheadInScreens = std::nullopt)
+        : budgetInScreens(budgetInScreens), aheadInScreens(aheadInScreens.value_or(budgetInScreens)) {
         Scene::ActiveSceneChanged.Add({this, [this](const std::string&) { ++sceneCount; }});
     }
 
@@ -86,7 +88,8 @@ public:
         auto entry = entries.find(key);
         if (entry == entries.end()) {
             // What may come next has a budget of its own, and pushes nothing out.
-            if (ahead && PixelsOnlyAhead() + AreaOf(pixels) > Budget()) return {};
+            if (ahead && PixelsOnlyAhead() + AreaOf(pixels) > aheadInScreens * AreaOf(Screen::Size()))
+                return {};
             if (!ahead) Trim();
             const auto turn = ahead ? Tasks::Turn::Later : Tasks::Turn::Now;
             entry = entries
@@ -244,6 +247,7 @@ private:
 
     std::map<Key, Entry> entries;
     float budgetInScreens;
+    float aheadInScreens;
     double pixelCount = 0;
     std::uint64_t sceneCount = 0;
 };

@@ -170,15 +170,16 @@ TEST_F(MenuAnswersTest, TheMenuComesBackFromUnderTheLevelsWithoutAPictureMadeInT
 TEST_F(MenuAnswersTest, WhatTheButtonsOpenIsMadeWhileTheMenuStandsSoNoneOfItIsMadeInAFrame) {
     Profile().music = false;
     OpenMenu();
-    // Whether all that it shows is in its template, so that its body follows the dim at once.
+    // Whether all that it shows is prepared while the menu stands, its tiles too, so that its body follows
+    // the dim as soon as it is meant to.
     struct Answer {
         std::string button;
         std::function<Object*()> body;
-        bool allInTheTemplate;
+        bool allPreparedAhead;
     };
     const std::vector<Answer> answers{
         {"OptionsButton", [] { return Scene::FindNamed("Panel"); }, true},
-        {"MainMenuController.OnSkinsMenuButtonPressed", BodyOf<SkinsMenu>, false},
+        {"MainMenuController.OnSkinsMenuButtonPressed", BodyOf<SkinsMenu>, true},
         {"MainMenuController.OnLevelsButtonPressed", BodyOf<UI_LevelPicker>, false},
         {"ModesButton", BodyOf<GameModePanelController>, false}};
     const std::string screenshot = "screenshot " + (scratch.Path() / "answer.png").string();
@@ -191,8 +192,8 @@ TEST_F(MenuAnswersTest, WhatTheButtonsOpenIsMadeWhileTheMenuStandsSoNoneOfItIsMa
             Play("tap " + answer.button);
             ASSERT_TRUE(answer.body()) << answer.button;
             const Vec2 dimmed = answer.body()->Require<RectTransform>().AnchoredPosition();
-            Play("wait 0.05");
-            if (answer.allInTheTemplate) {
+            Play("wait 0.25");
+            if (answer.allPreparedAhead) {
                 EXPECT_NE(answer.body()->Require<RectTransform>().AnchoredPosition(), dimmed)
                     << answer.button;
             }
