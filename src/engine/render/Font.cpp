@@ -24,7 +24,7 @@ constexpr int largestPixels = 362;
 constexpr float longestLinePixels = 4000;
 constexpr float letteringBudgetInScreens = 0.5f;
 /// What the menu's buttons open has more lettering than the menu itself.
-constexpr float letteringAheadInScreens = 1.5f;
+constexpr float letteringAheadInScreens = 1;
 
 /// Room above and below the baseline for accents and tails.
 constexpr float headroom = 1.05f;
