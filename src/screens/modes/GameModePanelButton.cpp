@@ -20,21 +20,29 @@ void GameModePanelButton::Describe(Type<GameModePanelButton>& type) {
     type.Operation("ButtonClicked", &GameModePanelButton::ButtonClicked);
 }
 
-void GameModePanelButton::OnCreate() {
-    button = &Require<Button>();
-    const int missingStars = StarsToUnlockMode(gameMode) - GameProgress::instance()->AcquiredStarsCount();
-    const bool unlocked = missingStars <= 0 || Globals::instance()->unlockAll;
-    button->SetInteractable(unlocked);
-    starsPanel->SetActive(unlocked);
-    starsToUnlockPanel->SetActive(!unlocked);
-    if (!unlocked) {
-        starsToUnlockText->SetText(std::to_string(missingStars));
-        return;
-    }
+bool GameModePanelButton::IsOpen() const {
+    return StarsToUnlockMode(gameMode) <= GameProgress::instance()->AcquiredStarsCount() ||
+           Globals::instance()->unlockAll;
+}
 
+void GameModePanelButton::OnCreate() {
+    // A mode that the stars have opened is opened for good the first time it is shown.
     GameModeProgress& progress = GameProgress::instance()->GetProgress(gameMode);
-    if (!progress.IsUnlocked()) progress.Unlock();
-    allStarsText->SetText(ModeStarsCounter::Tally({gameMode}));
+    if (IsOpen() && !progress.IsUnlocked()) progress.Unlock();
+    Dress();
+}
+
+void GameModePanelButton::Dress() {
+    const bool open = IsOpen();
+    Require<Button>().SetInteractable(open);
+    starsPanel->SetActive(open);
+    starsToUnlockPanel->SetActive(!open);
+    if (open) {
+        allStarsText->SetText(ModeStarsCounter::Tally({gameMode}));
+    } else {
+        const int missingStars = StarsToUnlockMode(gameMode) - GameProgress::instance()->AcquiredStarsCount();
+        starsToUnlockText->SetText(std::to_string(missingStars));
+    }
 }
 
 void GameModePanelButton::ButtonClicked() {

@@ -14,7 +14,11 @@ public:
 
     void ButtonClicked();
 
+    /// Shows the mode open or locked, with its stars, as the player's progress has it.
+    void Dress() override;
+
 private:
+    bool IsOpen() const;
     void OnCreate() override;
 
     GameMode gameMode = GameMode::Non;
@@ -23,7 +27,6 @@ private:
     Handle<Label> allStarsText;
     Handle<Object> starsToUnlockPanel;
     Handle<Label> starsToUnlockText;
-    Handle<Button> button;
 };
 
 }  // namespace gridlash

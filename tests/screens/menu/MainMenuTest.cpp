@@ -181,7 +181,7 @@ TEST_F(MenuAnswersTest, WhatTheButtonsOpenIsMadeWhileTheMenuStandsSoNoneOfItIsMa
         {"OptionsButton", [] { return Scene::FindNamed("Panel"); }, true},
         {"MainMenuController.OnSkinsMenuButtonPressed", BodyOf<SkinsMenu>, true},
         {"MainMenuController.OnLevelsButtonPressed", BodyOf<UI_LevelPicker>, false},
-        {"ModesButton", BodyOf<GameModePanelController>, false}};
+        {"ModesButton", BodyOf<GameModePanelController>, true}};
     const std::string screenshot = "screenshot " + (scratch.Path() / "answer.png").string();
     for (const Answer& answer : answers) {
         pool.WaitUntilIdle();
