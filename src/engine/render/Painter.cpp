@@ -62,13 +62,10 @@ bool Painter::IsVisible(const Rect& rect) const {
 }
 
 Rect Painter::ShareSeen(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const {
-    // Only a picture stretched over the rectangle shows each share of it in the same share of the rectangle.
-    const bool stretched =
-        style.mode == DrawMode::Simple || (style.mode == DrawMode::Sliced && sprite.GetBorder() == Border{});
     // Turned, even by a quarter, its sides no longer lie along those of the masks.
     const bool upright =
         !IsSlanted(state.transform) && std::abs(state.transform.right.x) > std::abs(state.transform.right.y);
-    if (!stretched || state.wholePictures || !upright) return Sprite::whole;
+    if (!SpriteGrid::Stretches(sprite, style) || state.wholePictures || !upright) return Sprite::whole;
     const Rect bounds = PixelBounds(rect);
     const bool flipped[] = {state.transform.right.x < 0, state.transform.up.y < 0};
     Rect share = Sprite::whole;

@@ -96,7 +96,7 @@ Border Sprite::GetBorder() const {
 
 namespace {
 
-using RasterKey = std::tuple<const void*, int, int, int, int, int, int>;
+using RasterKey = Sprite::RasterKey;
 
 std::size_t rastersMadeOnDemand = 0;
 
@@ -116,7 +116,6 @@ constexpr int rimPixels = 2;
 /// The pixels of the whole raster that it keeps, from the top left corner.
 PixelBox PartOf(const RasterKey& key) {
     const auto [drawing, left, bottom, right, top, width, height] = key;
-    if (left == 0 && bottom == 0 && right == shareSteps && top == shareSteps) return {0, 0, width, height};
     const auto down = [](int steps, int pixels) { return steps * pixels / shareSteps; };
     const auto up = [](int steps, int pixels) { return (steps * pixels + shareSteps - 1) / shareSteps; };
     return {std::max(0, down(left, width) - rimPixels),

@@ -96,14 +96,14 @@ public:
     void Read(const Json& json, const ReadContext&);
     Json Write() const;
 
+    /// How a raster of a drawing is known: the drawing, the share of it kept in sixty-fourths (left, bottom,
+    /// right, top) and the size of the whole.
+    using RasterKey = std::tuple<const void*, int, int, int, int, int, int>;
+
 private:
     struct Picture;
 
     const Picture& Content() const;
-    /// The drawing, the share of it seen in sixty-fourths (left, bottom, right, top) and the size of the
-    /// whole.
-    using RasterKey = std::tuple<const void*, int, int, int, int, int, int>;
-
     RasterKey RasterKeyFor(Vec2 shownSize, const Rect& seen) const;
     Task<Texture> MakeBeside(const RasterKey& key, RasterKept kept) const;
     static Texture Rasterise(const std::shared_ptr<const Picture>& picture, const RasterKey& key);

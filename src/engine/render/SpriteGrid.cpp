@@ -127,7 +127,7 @@ SpriteGrid::SpriteGrid(const Sprite& sprite, const Rect& rect, const SpriteStyle
         shownSize = picture * pixelScale;
         columns = Tile(across, style.tileOffset.x, sprite.Pivot().x > 0.5f);
         rows = Tile(upwards, style.tileOffset.y, sprite.Pivot().y > 0.5f);
-    } else if (style.mode == DrawMode::Sliced && border != Border{}) {
+    } else if (!Stretches(sprite, style)) {
         // Both ways alike, which keeps round corners round.
         const float shrink = std::min(across.BorderShrink(), upwards.BorderShrink());
         shownSize = pixelScale * Vec2(across.HasBorder() ? picture.x * shrink : rect.Size().x,
@@ -137,6 +137,11 @@ SpriteGrid::SpriteGrid(const Sprite& sprite, const Rect& rect, const SpriteStyle
     } else {
         shownSize = rect.Size() * pixelScale;
     }
+}
+
+bool SpriteGrid::Stretches(const Sprite& sprite, const SpriteStyle& style) {
+    return style.mode == DrawMode::Simple ||
+           (style.mode == DrawMode::Sliced && sprite.GetBorder() == Border{});
 }
 
 void SpriteGrid::Crop(const Rect& rect) {

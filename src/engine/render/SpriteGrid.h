@@ -24,6 +24,10 @@ struct SpriteGrid {
     /// `pixelScale` is the number of screen pixels to a unit of `rect`.
     SpriteGrid(const Sprite& sprite, const Rect& rect, const SpriteStyle& style, Vec2 pixelScale);
 
+    /// Whether the picture is stretched whole over the rectangle, so that each share of it shows in the same
+    /// share of the rectangle: neither tiled nor sliced by a border.
+    static bool Stretches(const Sprite& sprite, const SpriteStyle& style);
+
     /// Keeps what lies inside `rect`.
     void Crop(const Rect& rect);
 
