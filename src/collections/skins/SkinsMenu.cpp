@@ -128,16 +128,12 @@ void SkinsMenu::FadingTween(float alpha) {
 }
 
 void SkinsMenu::ActivateButtonSetsForType(SkinPartType type) {
-    lotteryButton->Owner().SetActive(true);
-    lotteryButton->RefreshLotteryButton(type);
-
     auto& list = content->Owner().Parent()->Require<ScrollView>();
     list.StopTweens();
     list.StopMovement();
     content->SetAnchoredPosition({0, 0});
-    for (SkinTypeButton* tab : skinTypeButtons) tab->SetActiveState(tab->skinType == type);
 
-    ShowTilesOf(type);
+    ShowTab(type);
     const std::vector<SkinData*>& skins = skinsPartDictionary[type];
     if (buttonsPoolPosition > 0) skinButtons.front()->PrepareOtherStates();
     PrepareTheBuyButton(skins);
@@ -149,13 +145,15 @@ void SkinsMenu::Dress() {
     const SkinPartType first = skinTypeButtons.at(0)->skinType;
     FindSkins();
     RefreshCoins();
-    lotteryButton->RefreshLotteryButton(first);
-    for (SkinTypeButton* tab : skinTypeButtons) tab->SetActiveState(tab->skinType == first);
-    ShowTilesOf(first);
+    ShowTab(first);
     for (SkinButton* tile : std::span(skinButtons).first(buttonsPoolPosition)) DressAll(tile->Owner());
 }
 
-void SkinsMenu::ShowTilesOf(SkinPartType type) {
+void SkinsMenu::ShowTab(SkinPartType type) {
+    lotteryButton->Owner().SetActive(true);
+    lotteryButton->RefreshLotteryButton(type);
+    for (SkinTypeButton* tab : skinTypeButtons) tab->SetActiveState(tab->skinType == type);
+
     LetGoOfTiles();
     for (SkinButton* tile : skinButtons) tile->Owner().SetActive(false);
     buttonsPoolPosition = 0;

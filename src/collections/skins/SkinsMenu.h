@@ -45,9 +45,9 @@ public:
 
     void OnBackAction() override;
 
-    /// Shows the first tab, its tiles and its draw, as it opens on it. The wardrobe that comes to life shows
-    /// them as it starts; one built hidden, whose parts never come to life, has them dressed too, so that
-    /// their pictures are prepared with the rest.
+    /// Shows the first tab, its tiles and its draw, and the coins, as it opens on it. The wardrobe that comes
+    /// to life shows them as it starts; one built hidden, whose parts never come to life, has them dressed
+    /// too, so that their pictures are prepared with the rest.
     void Dress() override;
 
 private:
@@ -62,8 +62,8 @@ private:
     void FadingTween(float alpha) override;
     void ScrollingTween(Vec2 position) { content->SetAnchoredPosition(position); }
 
-    /// The tiles of that tab, in the order of their prices, in place of those shown.
-    void ShowTilesOf(SkinPartType type);
+    /// That tab open, with its draw and its tiles in the order of their prices in place of those shown.
+    void ShowTab(SkinPartType type);
     void FindSkins();
     void ShowTile(SkinData& skin);
     /// What the tiles in use show can no longer be shown: a tile shows it again only once it is prepared
