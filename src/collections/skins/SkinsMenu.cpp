@@ -93,8 +93,9 @@ void SkinsMenu::OnStart() {
 
     RefreshCoins();
     SetStartingAnimationValues();
-    ComeIn();
+    // It comes in with the first tab's tiles, laid out as they will show.
     ActivateButtonSetsForType(skinTypeButtons.at(0)->skinType);
+    ComeIn();
 }
 
 void SkinsMenu::OnBackAction() {

@@ -24,7 +24,7 @@ constexpr int largestPixels = 362;
 constexpr float longestLinePixels = 4000;
 constexpr float letteringBudgetInScreens = 0.5f;
 /// What the menu's buttons open has more lettering than the menu itself.
-constexpr float letteringAheadInScreens = 1;
+constexpr float letteringAheadInScreens = 2;
 
 /// Room above and below the baseline for accents and tails.
 constexpr float headroom = 1.05f;
@@ -306,13 +306,15 @@ bool MakeReadyToLetter(const std::string& text, FontWeight weight, float shownPi
     return StandInFor(text, weight, wanted).has_value();
 }
 
-TaskGroup Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline) {
+TaskGroup Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline,
+                  Wanted wanted) {
     const Shape shape(text, weight, shownPixels, outline);
     if (PreparedPictures* noting = PreparedPictures::Noting()) {
         const Key letters = KeyOf(text, weight, Layer::Letters, shape);
         const Key outlined = KeyOf(text, weight, Layer::Outline, shape);
         noting->Add(
             fmt::format("{}:{}:{}:{}", shape.pixels, static_cast<int>(weight), shape.radiusSteps, text),
+            wanted,
             [=](bool ahead) {
                 return LetterBeside(text, weight, shape, ahead ? Kept::Ahead : Kept::ForTheScene);
             },

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Tasks.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 
@@ -33,8 +34,10 @@ Lettering Letter(const std::string& text, FontWeight weight, float shownPixels, 
 /// there and then, at this size or at another that stands in for it; returns whether it would.
 bool MakeReadyToLetter(const std::string& text, FontWeight weight, float shownPixels, float outline);
 
-/// Begins Letter's textures for the text beside the frames, kept while the scene lasts.
-TaskGroup Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline);
+/// Begins Letter's textures for the text beside the frames, kept while the scene lasts; while a
+/// PreparedPictures notes, they are noted there instead, as `wanted`.
+TaskGroup Prepare(const std::string& text, FontWeight weight, float shownPixels, float outline,
+                  Wanted wanted = Wanted::AtOnce);
 
 /// How many textures Letter has had to make there and then, not having them prepared.
 std::size_t LetteringsMadeOnDemand();

@@ -80,11 +80,19 @@ Rect Painter::ShareSeen(const Sprite& sprite, const Rect& rect, const SpriteStyl
     return share;
 }
 
-Sprite::Part Painter::TextureOf(const Sprite& sprite, Vec2 shownSize, const Rect& seen) const {
+Wanted Painter::WhenWanted(const Rect& rect) const {
+    const Rect bounds = PixelBounds(rect);
+    const Vec2 overlap = glm::min(bounds.max, state.masked.max) - glm::max(bounds.min, state.masked.min);
+    return overlap.x > 0 && overlap.y > 0 ? Wanted::AtOnce : Wanted::Later;
+}
+
+Sprite::Part Painter::TextureOf(const Sprite& sprite, const Rect& rect, Vec2 shownSize,
+                                const Rect& seen) const {
     if (!rehearsal) return sprite.TextureFor(shownSize, state.passingThrough, seen);
+    const Wanted wanted = WhenWanted(rect);
     TaskGroup prepared;
-    prepared.Add(sprite.Prepare(shownSize, seen));
-    rehearsal->Await(prepared);
+    prepared.Add(sprite.Prepare(shownSize, seen, wanted));
+    rehearsal->Await(prepared, wanted);
     static const Texture standIn(1, 1);
     return {standIn};
 }
@@ -99,12 +107,12 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, const Fill& fil
 
     const bool partial = fill.amount < 1;
     if (partial && fill.method == FillMethod::Radial) {
-        AddSweep(TextureOf(sprite, rect.Size() * PixelScale()).texture, rect, fill, style.color);
+        AddSweep(TextureOf(sprite, rect, rect.Size() * PixelScale()).texture, rect, fill, style.color);
         return;
     }
     SpriteGrid grid(sprite, rect, style, PixelScale());
     if (partial) grid.Crop(FilledPart(rect, fill));
-    const Sprite::Part part = TextureOf(sprite, grid.shownSize, ShareSeen(sprite, rect, style));
+    const Sprite::Part part = TextureOf(sprite, rect, grid.shownSize, ShareSeen(sprite, rect, style));
     if (part.share != Sprite::whole) grid.KeepShare(part.share);
     AddGrid(part.texture, std::move(grid), style.color);
 }
@@ -146,7 +154,7 @@ void Painter::FillPolygon(std::span<const Vec2> outline, Color color) {
 
 void Painter::TilePolygon(std::span<const Vec2> outline, const Sprite& tile, Vec2 tileSize, Color color) {
     if (!tile || tileSize.x <= 0 || tileSize.y <= 0 || !IsVisible(BoundsOf(outline))) return;
-    Use(TextureOf(tile, tileSize * PixelScale()).texture);
+    Use(TextureOf(tile, BoundsOf(outline), tileSize * PixelScale()).texture);
     for (const Triangle& triangle : Triangulate(outline)) {
         const Rect bounds = BoundsOf(triangle);
         const glm::ivec2 first(glm::floor(bounds.min / tileSize));
@@ -172,8 +180,9 @@ void Painter::ForEachRunShown(const TextLayout& layout, Vec2 corner, Color outli
     for (const TextLayout::Run& run : layout.Runs()) {
         const Vec2 origin = corner + run.origin;
         const Vec2 margin(run.size + outline);
-        if (!IsVisible({origin - margin, origin + Vec2(run.width, 0) + margin})) continue;
-        visit(run, origin, run.size * pixelScale, outline / run.size);
+        const Rect bounds{origin - margin, origin + Vec2(run.width, 0) + margin};
+        if (!IsVisible(bounds)) continue;
+        visit(run, origin, run.size * pixelScale, outline / run.size, bounds);
     }
 }
 
@@ -182,9 +191,12 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color
     std::vector<Font::Lettering> letterings;
     ForEachRunShown(
         layout, corner, outlineColor,
-        [&](const TextLayout::Run& run, Vec2 origin, float pixels, float outline) {
-            if (rehearsal)
-                return rehearsal->Await(Font::Prepare(run.text, layout.Style().weight, pixels, outline));
+        [&](const TextLayout::Run& run, Vec2 origin, float pixels, float outline, const Rect& bounds) {
+            if (rehearsal) {
+                const Wanted wanted = WhenWanted(bounds);
+                return rehearsal->Await(
+                    Font::Prepare(run.text, layout.Style().weight, pixels, outline, wanted), wanted);
+            }
             auto lettering =
                 Font::Letter(run.text, layout.Style().weight, pixels, outline, state.passingThrough);
             lettering.rect = {origin + lettering.rect.min * run.size, origin + lettering.rect.max * run.size};
@@ -198,10 +210,11 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color color, Color
 bool Painter::MakeReadyToDraw(const TextLayout& layout, Vec2 corner, Color outlineColor) const {
     // Asked even while the text is faded out, so that it is there when it fades in.
     bool ready = true;
-    ForEachRunShown(
-        layout, corner, outlineColor, [&](const TextLayout::Run& run, Vec2, float pixels, float outline) {
-            ready = Font::MakeReadyToLetter(run.text, layout.Style().weight, pixels, outline) && ready;
-        });
+    ForEachRunShown(layout, corner, outlineColor,
+                    [&](const TextLayout::Run& run, Vec2, float pixels, float outline, const Rect&) {
+                        ready = Font::MakeReadyToLetter(run.text, layout.Style().weight, pixels, outline) &&
+                                ready;
+                    });
     return ready;
 }
 

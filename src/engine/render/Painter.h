@@ -152,8 +152,8 @@ public:
     bool MakeReadyToDraw(const TextLayout& layout, Vec2 corner, Color outlineColor) const;
 
 private:
-    /// Calls `visit(run, origin, pixels, outline)` for each run of the text that could be seen, with the size
-    /// in pixels that it is lettered for and its outline as a share of that.
+    /// Calls `visit(run, origin, pixels, outline, bounds)` for each run of the text that could be seen, with
+    /// the size in pixels that it is lettered for, its outline as a share of that, and the room it takes.
     template <class Visit>
     void ForEachRunShown(const TextLayout& layout, Vec2 corner, Color outlineColor, Visit visit) const;
 
@@ -166,7 +166,12 @@ private:
 
     /// The share of a picture drawn in that style over `rect` that the masks let be seen.
     Rect ShareSeen(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const;
-    Sprite::Part TextureOf(const Sprite& sprite, Vec2 shownSize, const Rect& seen = Sprite::whole) const;
+    /// Rehearsing, what lies wholly beyond the masks, as what a list holds out of its view, is wanted only
+    /// once it has come into view.
+    Wanted WhenWanted(const Rect& rect) const;
+    /// The texture of `sprite` drawn over `rect`, or the share `seen` of it.
+    Sprite::Part TextureOf(const Sprite& sprite, const Rect& rect, Vec2 shownSize,
+                           const Rect& seen = Sprite::whole) const;
 
     void Use(const Texture& texture);
     void AddFan(std::span<const Vertex> corners);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Polygon.h"
 #include "engine/render/Painter.h"
 
 namespace gridlash {
@@ -63,7 +64,12 @@ void Painter::DrawRibbon(std::span<const RibbonPoint> givenPoints, const RibbonS
     const bool tiled = style.sprite && style.tileLength > 0;
     float tile = tiled ? std::max(style.tileLength, length / mostTiles) : length;
     if (style.closed) tile = length / std::max(1.0f, std::round(length / tile));
-    Use(TextureOf(style.sprite, Vec2(tile, widest) * PixelScale().x).texture);
+    std::vector<Vec2> positions;
+    for (const RibbonPoint& point : points) positions.push_back(point.position);
+    const Rect bounds = BoundsOf(positions);
+    Use(TextureOf(style.sprite, {bounds.min - widest, bounds.max + widest},
+                  Vec2(tile, widest) * PixelScale().x)
+            .texture);
 
     // Distances along the ribbon are counted in tiles.
     float begin = tiled ? glm::fract(-style.tileOffset / tile) : 0;

@@ -23,12 +23,17 @@ void PreparedPictures::Note(const std::function<void()>& rehearse) {
 
 TaskGroup PreparedPictures::Prepare() const {
     TaskGroup begun;
-    for (const Job& job : jobs | std::views::values) begun.Add(job.prepare(false));
+    for (const Job& job : jobs | std::views::values) {
+        TaskGroup prepared = job.prepare(false);
+        if (job.wanted == Wanted::AtOnce) begun.Add(prepared);
+    }
     return begun;
 }
 
 void PreparedPictures::PrepareAhead() const {
-    for (const Job* job : noted) job->prepare(true);
+    for (const Job* job : noted) {
+        if (job->wanted == Wanted::AtOnce) job->prepare(true);
+    }
 }
 
 void PreparedPictures::DropAhead() const {
@@ -53,10 +58,12 @@ PreparedPictures* PreparedPictures::Noting() {
     return noting;
 }
 
-void PreparedPictures::Add(std::string key, std::function<TaskGroup(bool ahead)> prepare,
+void PreparedPictures::Add(std::string key, Wanted wanted, std::function<TaskGroup(bool ahead)> prepare,
                            std::function<void(Release)> release) {
-    const auto [added, isNew] = jobs.try_emplace(std::move(key), Job{std::move(prepare), std::move(release)});
+    const auto [added, isNew] =
+        jobs.try_emplace(std::move(key), Job{wanted, std::move(prepare), std::move(release)});
     if (isNew) noted.push_back(&added->second);
+    if (wanted == Wanted::AtOnce) added->second.wanted = Wanted::AtOnce;
 }
 
 }  // namespace gridlash

@@ -9,6 +9,10 @@
 
 namespace gridlash {
 
+/// When what is rehearsed wants a picture: in the first frame that shows it, or only once the picture has
+/// come into view, as what a list holds beyond its mask does.
+enum class Wanted { AtOnce, Later };
+
 /// The pictures and lines of text of what may or may not come, such as one of the ways a level can end. They
 /// are noted while the scene loads, prepared once it is known to come, and let go of once it is known not
 /// to, rather than held while the scene lasts.
@@ -24,12 +28,12 @@ public:
     /// Runs `rehearse`, noting what it asks Sprite::Prepare and Font::Prepare for instead of preparing it.
     void Note(const std::function<void()>& rehearse);
 
-    /// Begins what was noted; the tasks that make it.
+    /// Begins what was noted; the tasks that make what is wanted at once.
     TaskGroup Prepare() const;
 
-    /// Begins what was noted for what may come next, in the order noted: behind whatever the frames need,
-    /// and only as far as the pictures' budget for what may come allows, so it is called again as room
-    /// comes. What the scene prepares or shows of it meanwhile is its own.
+    /// Begins what was noted as wanted at once for what may come next, in the order noted: behind whatever
+    /// the frames need, and only as far as the pictures' budget for what may come allows, so it is called
+    /// again as room comes. What the scene prepares or shows of it meanwhile is its own.
     void PrepareAhead() const;
 
     /// What PrepareAhead began and the scene has not claimed since is kept no longer: what is made of it
@@ -53,12 +57,13 @@ public:
     static PreparedPictures* Noting();
 
     /// `prepare` begins one texture or a few, `ahead` or for the scene, and `release` lets go of them; `key`
-    /// tells them from the rest.
-    void Add(std::string key, std::function<TaskGroup(bool ahead)> prepare,
+    /// tells them from the rest. What is noted both at once and later is wanted at once.
+    void Add(std::string key, Wanted wanted, std::function<TaskGroup(bool ahead)> prepare,
              std::function<void(Release)> release);
 
 private:
     struct Job {
+        Wanted wanted;
         std::function<TaskGroup(bool ahead)> prepare;
         std::function<void(Release)> release;
     };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Tasks.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/Sprite.h"
 
 namespace gridlash {
@@ -45,12 +46,14 @@ public:
 
     void Begin(const Texture&, Pixel) override {}
     void DrawTriangles(std::span<const Vertex> vertices, const Texture& texture, PixelBox clip) override;
-    /// Keeps the tasks that make what a painter on it would draw.
-    void Await(const TaskGroup& tasks) { prepared.Add(tasks); }
+    /// Keeps the tasks that make what a painter on it would draw, if it is wanted at once.
+    void Await(const TaskGroup& tasks, Wanted wanted) {
+        if (wanted == Wanted::AtOnce) prepared.Add(tasks);
+    }
 
     const Rehearsed& Assumed() const { return assumed; }
 
-    /// The tasks that make what was rehearsed.
+    /// The tasks that make what was rehearsed and is wanted at once.
     const TaskGroup& Prepared() const { return prepared; }
 
     /// Rehearses what the cameras draw into the textures that were shown here.

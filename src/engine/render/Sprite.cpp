@@ -200,13 +200,13 @@ std::size_t Sprite::RastersMadeOnDemand() {
     return rastersMadeOnDemand;
 }
 
-Task<Texture> Sprite::Prepare(Vec2 shownSize, const Rect& seen) const {
+Task<Texture> Sprite::Prepare(Vec2 shownSize, const Rect& seen, Wanted wanted) const {
     if (!Content().drawing) return {};
     const RasterKey key = RasterKeyFor(shownSize, seen);
     if (PreparedPictures* noting = PreparedPictures::Noting()) {
         const auto [drawing, left, bottom, right, top, width, height] = key;
         noting->Add(
-            fmt::format("{}:{}x{}:{},{},{},{}", drawing, width, height, left, bottom, right, top),
+            fmt::format("{}:{}x{}:{},{},{},{}", drawing, width, height, left, bottom, right, top), wanted,
             [sprite = *this, key](bool ahead) {
                 TaskGroup prepared;
                 prepared.Add(sprite.MakeBeside(key, ahead ? Kept::Ahead : Kept::ForTheScene));

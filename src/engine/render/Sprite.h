@@ -8,6 +8,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Tasks.h"
+#include "engine/render/PreparedPictures.h"
 #include "engine/render/Texture.h"
 
 namespace gridlash {
@@ -81,9 +82,9 @@ public:
 
     /// Begins making what TextureFor will give for that size beside the frames, when a pool runs, so that the
     /// frame that first shows it need not; it is then kept while the scene on the screen lasts, unless it is
-    /// let go of (Canvas::LetGoOf). While a
-    /// PreparedPictures notes, it is noted there instead, and nothing is begun.
-    Task<Texture> Prepare(Vec2 shownSize, const Rect& seen = whole) const;
+    /// let go of (Canvas::LetGoOf). While a PreparedPictures notes, it is noted there instead, as `wanted`,
+    /// and nothing is begun.
+    Task<Texture> Prepare(Vec2 shownSize, const Rect& seen = whole, Wanted wanted = Wanted::AtOnce) const;
 
     /// Begins making that size beside the frames unless TextureFor can give it, or another size of the
     /// picture that stands in, without rasterising it there and then; returns whether it can. What it begins

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/render/PreparedPictures.h"
 #include "engine/ui/EntryScales.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRule.h"
 
 namespace gridlash {
 namespace {
@@ -71,6 +74,23 @@ void DrawTree(const Object& object, Painter& painter, Hidden hidden) {
     }
 }
 
+/// Has what is above `object` on its canvas, such as a mask or a list, act on the painter as it does when the
+/// whole canvas is drawn, and leaves the painter in the coordinates of the object's parent.
+void PrepareAsAbove(const Object& object, Painter& painter, Hidden hidden) {
+    std::vector<const Object*> above;
+    for (const Object* parent = object.Parent(); parent && !object.Get<Canvas>(); parent = parent->Parent()) {
+        above.push_back(parent);
+        if (parent->Get<Canvas>()) break;
+    }
+    for (const Object* each : above | std::views::reverse) {
+        painter.SetTransform(each->WorldMatrix());
+        for (const auto& component : each->Components()) {
+            if (Element* element = RunningAs<Element>(component, hidden)) element->Prepare(painter);
+        }
+    }
+    painter.SetTransform(object.Parent() ? object.Parent()->WorldMatrix() : Affine());
+}
+
 Object* HitTree(Object& object, Vec2 point) {
     bool catches = false;
     for (const auto& component : object.Components()) {
@@ -123,11 +143,17 @@ Object* Canvas::HitTest(Vec2 screenPoint) const {
 
 TaskGroup Canvas::PrepareToShow(Object& object, Rehearsed assumed) {
     if (Canvas* canvas = object.Get<Canvas>()) canvas->FitScreen();
+    // The rules lay out only what runs, in the frames. What has never been laid out takes two passes: the
+    // first hands down to the children the sizes that their parents give them, the second lays them out.
+    if (!object.IsActive()) {
+        RebuildLayout(object);
+        RebuildLayout(object);
+    }
     const Hidden hidden = assumed.hidden;
     Rehearsal rehearsal(std::move(assumed));
     {
         Painter painter(rehearsal, {}, {});
-        painter.Transform(object.Parent() ? object.Parent()->WorldMatrix() : Affine());
+        PrepareAsAbove(object, painter, hidden);
         DrawPlaced(object, painter, hidden);
     }
     rehearsal.RehearseCameraViews();

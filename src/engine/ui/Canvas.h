@@ -32,13 +32,17 @@ public:
     /// Begins the pictures (Sprite::Prepare) that `object` and all below it will show once they are
     /// switched on, the parts now off or faded out included (unless told to skip what is off), and those that
     /// cameras draw into the textures that it shows; returns their tasks. A canvas at its top is fitted to
-    /// the screen first, as it will be when it is shown. What has EntryScales is prepared at those scales.
-    /// The scene is left as it was: what the rehearsal is to take otherwise, it is told.
+    /// the screen first, as it will be when it is shown, and what is hidden is laid out. What has EntryScales
+    /// is prepared at those scales. The scene is left as it was: what the rehearsal is to take otherwise, it
+    /// is told.
     static TaskGroup PrepareToShow(Object& object, Rehearsed assumed = {});
 
     /// What `object` and all below it show, as PrepareToShow finds it, can no longer be shown: it goes first
     /// once the pictures are beyond their budget, unless it is shown or prepared again before that.
     static void LetGoOf(Object& object);
+
+    /// A copy built hidden is fitted to the screen too, before what is below it is laid out.
+    void Dress() override { FitScreen(); }
 
 private:
     void OnCreate() override { FitScreen(); }

@@ -48,8 +48,6 @@ public:
     static void Describe(Type<SafeArea>& type) { type.Extends<Element>(); }
 
     void Apply() override;
-    /// The safe area is the device's: a part built hidden has its pictures prepared at the size it will have.
-    void Dress() override { Apply(); }
 
 private:
     void OnCreate() override { Apply(); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRule.h"
 
 namespace gridlash {
 namespace {
@@ -40,7 +41,8 @@ void SlidingPanel::KeepWhatItCovers() const {
 
 void SlidingPanel::ComeIn() {
     // Its pictures are made beside the frames in which it comes in, at the sizes that its parts have now
-    // that they have all come to life.
+    // that they have all come to life, laid out as the frame will show them.
+    RebuildLayout(Owner());
     TaskGroup prepared = Canvas::PrepareToShow(Owner());
     KeepWhatItCovers();
     comingIn = StartRoutine(

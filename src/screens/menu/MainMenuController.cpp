@@ -84,18 +84,28 @@ void MainMenuController::OnStart() {
 }
 
 Routine MainMenuController::PrepareWhatTheButtonsOpen() {
-    std::vector<Template> opened{gameModePanelPrefab, skinsMenuPrefab, levelPickerPrefab};
+    // What each button opens, and what the button does with it once it is made.
+    struct Opening {
+        Template opened;
+        std::function<void(Object&)> then;
+    };
+    const auto openAsTheLevelsButtonDoes = [](Object& picker) {
+        picker.Require<UI_LevelPicker>().InitializeLevelPicker(GameMode::Standard);
+    };
+    std::vector<Opening> openings{
+        {gameModePanelPrefab}, {skinsMenuPrefab}, {levelPickerPrefab, openAsTheLevelsButtonDoes}};
     if (const TopMenuBehaviour* topBar = Scene::Find<TopMenuBehaviour>())
-        opened.insert(opened.begin(), topBar->OptionsPrefab());
+        openings.insert(openings.begin(), {topBar->OptionsPrefab()});
     // One a frame, each is built below a hidden object, where its parts never come to life, dressed as it
     // will be shown, its pictures noted, and destroyed.
-    for (const Template& each : opened) {
+    for (const Opening& each : openings) {
         co_await NextFrame();
         Object& hidden = Object::Create("(what the menu opens, hidden)");
         hidden.SetActive(false);
         whatTheButtonsOpen.Note([&] {
-            Object& copy = each.Create({.parent = &hidden});
+            Object& copy = each.opened.Create({.parent = &hidden});
             DressAll(copy);
+            if (each.then) each.then(copy);
             Canvas::PrepareToShow(copy);
         });
         hidden.Destroy();

@@ -18,7 +18,8 @@ public:
 
 private:
     /// Before the panel around it starts, which has what it shows prepared then.
-    void OnCreate() override { starsText->SetText(Tally(gameModesToSearch)); }
+    void OnCreate() override { Dress(); }
+    void Dress() override { starsText->SetText(Tally(gameModesToSearch)); }
 
     Handle<Label> starsText;
     std::vector<GameMode> gameModesToSearch;

@@ -66,7 +66,6 @@ void UI_LevelPicker::InitializeLevelPicker(GameMode gameMode) {
 
 void UI_LevelPicker::OnStart() {
     SetStartingAnimationValues();
-    Reload();
     ComeIn();
 }
 
@@ -93,7 +92,7 @@ void UI_LevelPicker::ShowNextWorld() {
     section->Owner().SetAsLastSibling();
     section->Initialize(next, *selectedModeData);
     ShiftContent(-freedHeight);
-    PrepareTheWorldsAround();
+    Refilled(*section);
 }
 
 void UI_LevelPicker::ShowPreviousWorld() {
@@ -106,6 +105,12 @@ void UI_LevelPicker::ShowPreviousWorld() {
     section->Owner().SetSiblingIndex(0);
     section->Initialize(previous, *selectedModeData);
     ShiftContent(section->height());
+    Refilled(*section);
+}
+
+void UI_LevelPicker::Refilled(UI_LevelSection& section) {
+    // It takes its world off the screen, where the list has just placed it, before it is scrolled into view.
+    Canvas::PrepareToShow(section.Owner());
     PrepareTheWorldsAround();
 }
 
@@ -128,6 +133,7 @@ void UI_LevelPicker::ShowMoreLevelsPanel() {
     moreLevelsPanel->SetActive(true);
     moreLevelsPanel->SetAsLastSibling();
     // It comes below the last world, before it is scrolled into view.
+    Reload();
     Canvas::PrepareToShow(*moreLevelsPanel);
 }
 

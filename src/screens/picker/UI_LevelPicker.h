@@ -38,6 +38,8 @@ private:
     void ShowPreviousWorld();
     /// Makes up for a section that came or went above the view, so that nothing moves on the screen.
     void ShiftContent(float distance);
+    /// A section has been given another world and placed where it now shows.
+    void Refilled(UI_LevelSection& section);
     void ShowMoreLevelsPanel();
     /// The worlds next to those in the sections are the next to come into one.
     void PrepareTheWorldsAround();

@@ -32,8 +32,6 @@ void UI_LevelSection::setSectionVisuals(GameMode) {
     sectionImage->sprite = worldVisuals.SectionSprite;
     PopulateSection();
     RebuildLayout(Owner());
-    // A section takes its world off the screen, before it is scrolled into view.
-    Canvas::PrepareToShow(Owner());
 }
 
 void UI_LevelSection::PreparePictureOf(int otherWorldId) {

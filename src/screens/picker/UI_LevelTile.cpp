@@ -38,7 +38,7 @@ void UI_LevelTile::Initialize(int numberInWorld, int numberInMode, int stars, bo
 void UI_LevelTile::InitializePanel() {
     Owner().SetName(fmt::format("Level{}", absoluteLevelId));
     LevelNumber->SetText(std::to_string(absoluteLevelId));
-    Btn->SetInteractable(!isLocked);
+    Require<Button>().SetInteractable(!isLocked);
     LockedTile->SetActive(isLocked);
     NormalTile->Owner().SetActive(!isLocked);
     if (isLocked) {

@@ -19,7 +19,6 @@ public:
     void OnLevelPressed();
 
 private:
-    void OnCreate() override { Btn = &Require<Button>(); }
     Color NumberColor(int stars) const;
 
     WorldVisuals worldVisuals;
@@ -34,7 +33,6 @@ private:
     Color FullStarColor;
     int score = 0;
     bool isLocked = false;
-    Handle<Button> Btn;
     int absoluteLevelId = 0;
     int levelId = 0;
 };

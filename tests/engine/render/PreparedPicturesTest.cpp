@@ -17,6 +17,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRule.h"
+#include "engine/ui/ScrollView.h"
 #include "support/TestPool.h"
 #include "support/UiTest.h"
 
@@ -422,6 +424,61 @@ TEST_F(PreparedPicturesTest, AHiddenPanelHasWhatItWillShowPreparedAtTheSizesItSh
         {"use": "Prefabs/UI/Kit/Picture", "sprite": "Pictures/Test/Unseen", "size": 300}]})");
     TakeScreenshot();
     EXPECT_EQ(MadeNow(), before + 1);
+}
+
+/// A list that shows one picture as it opens, and holds another beyond its view.
+std::string ListOf(std::string_view inView, std::string_view beyondView) {
+    return fmt::format(R"({{"use": "Prefabs/UI/Kit/Screen", "children": [
+        {{"use": "Prefabs/UI/Kit/Box", "size": [600, 400], "children": [
+          {{"use": "Prefabs/UI/Kit/ScrollList", "name": "List", "items": [
+            {{"use": "Prefabs/UI/Kit/Picture", "name": "InView", "sprite": "Pictures/Test/{}", "size": 300}},
+            {{"use": "Prefabs/UI/Kit/Box", "size": [10, 1000]}},
+            {{"use": "Prefabs/UI/Kit/Picture", "name": "BeyondView", "sprite": "Pictures/Test/{}", "size": 300}}]}}]}}]}})",
+                       inView, beyondView);
+}
+
+TEST_F(PreparedPicturesTest, WhatAListHoldsBeyondItsViewIsPreparedForItButNeitherWaitedForNorMadeAhead) {
+    const auto scrollDown = [](Object& list) {
+        list.FindDescendant("List")->Require<ScrollView>().SetVerticalPosition(0);
+    };
+
+    // Noted from a copy built hidden, what the list shows as it opens is made ahead, and only that.
+    const std::string aheadList = ListOf("Seen", "Unseen");
+    PreparedPictures ahead;
+    Object& hidden = Object::Create("Hidden");
+    hidden.SetActive(false);
+    ahead.Note([&] {
+        Object& copy = Template::Parse(aheadList).Create({.parent = &hidden});
+        DressAll(copy);
+        Canvas::PrepareToShow(copy);
+    });
+    hidden.Destroy();
+    ahead.PrepareAhead();
+    WaitForTheWorkers();
+    Object& opened = Spawn(aheadList);
+    RebuildLayout(opened);
+    std::size_t before = MadeNow();
+    TakeScreenshot();
+    EXPECT_EQ(MadeNow(), before);
+    scrollDown(opened);
+    TakeScreenshot();
+    EXPECT_EQ(MadeNow(), before + 1);
+    opened.Destroy();
+
+    // Rehearsed on its own, a part of the list is under the list's mask as it is when the whole is drawn.
+    Object& shown = Spawn(ListOf("Shown", "Spare"));
+    RebuildLayout(shown);
+    {
+        const HeldWorkers held(pool);
+        EXPECT_FALSE(Canvas::PrepareToShow(*shown.FindDescendant("InView")).IsDone());
+        EXPECT_TRUE(Canvas::PrepareToShow(*shown.FindDescendant("BeyondView")).IsDone());
+    }
+    WaitForTheWorkers();
+    before = MadeNow();
+    TakeScreenshot();
+    scrollDown(shown);
+    TakeScreenshot();
+    EXPECT_EQ(MadeNow(), before) << "what lies beyond the view was begun all the same";
 }
 
 /// Every object's place, scale and switch, its picture and what its figure plays, one line an object.

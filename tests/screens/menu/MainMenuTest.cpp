@@ -180,7 +180,7 @@ TEST_F(MenuAnswersTest, WhatTheButtonsOpenIsMadeWhileTheMenuStandsSoNoneOfItIsMa
     const std::vector<Answer> answers{
         {"OptionsButton", [] { return Scene::FindNamed("Panel"); }, true},
         {"MainMenuController.OnSkinsMenuButtonPressed", BodyOf<SkinsMenu>, true},
-        {"MainMenuController.OnLevelsButtonPressed", BodyOf<UI_LevelPicker>, false},
+        {"MainMenuController.OnLevelsButtonPressed", BodyOf<UI_LevelPicker>, true},
         {"ModesButton", BodyOf<GameModePanelController>, true}};
     const std::string screenshot = "screenshot " + (scratch.Path() / "answer.png").string();
     for (const Answer& answer : answers) {
