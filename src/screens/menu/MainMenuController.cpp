@@ -88,18 +88,23 @@ Routine MainMenuController::PrepareWhatTheButtonsOpen() {
     struct Opening {
         Template opened;
         std::function<void(Object&)> then;
+        /// The largest is built only while nothing covers the menu, rather than in the frames of a screen
+        /// that was opened at once.
+        bool large = false;
     };
     const auto openAsTheLevelsButtonDoes = [](Object& picker) {
         picker.Require<UI_LevelPicker>().InitializeLevelPicker(GameMode::Standard);
     };
     std::vector<Opening> openings{
-        {gameModePanelPrefab}, {skinsMenuPrefab}, {levelPickerPrefab, openAsTheLevelsButtonDoes}};
+        {gameModePanelPrefab}, {skinsMenuPrefab}, {levelPickerPrefab, openAsTheLevelsButtonDoes, true}};
     if (const TopMenuBehaviour* topBar = Scene::Find<TopMenuBehaviour>())
         openings.insert(openings.begin(), {topBar->OptionsPrefab()});
     // One a frame, each is built below a hidden object, where its parts never come to life, dressed as it
     // will be shown, its pictures noted, and destroyed.
+    const auto covered = [] { return BackManager::instance()->AnyOpen(); };
     for (const Opening& each : openings) {
         co_await NextFrame();
+        if (each.large) co_await Until([&] { return !covered(); });
         Object& hidden = Object::Create("(what the menu opens, hidden)");
         hidden.SetActive(false);
         whatTheButtonsOpen.Note([&] {
@@ -113,7 +118,6 @@ Routine MainMenuController::PrepareWhatTheButtonsOpen() {
 
     // Begun again now and then while the menu stands, as what it showed last makes room.
     constexpr int framesBetweenTries = 30;
-    const auto covered = [] { return BackManager::instance()->AnyOpen(); };
     for (;;) {
         co_await Until([&] { return !covered(); });
         for (int frame = 0; !covered(); ++frame) {
