@@ -129,6 +129,8 @@ void UI_LevelPicker::PrepareTheWorldsAround() {
 }
 
 void UI_LevelPicker::ShowMoreLevelsPanel() {
+    // Asked in every frame in which the list rests at its end.
+    if (moreLevelsPanel && moreLevelsPanel->IsActiveSelf()) return;
     if (!moreLevelsPanel) moreLevelsPanel = &MoreLvlsSoon.Create({.parent = &UI_LevelsVerticalLine->Owner()});
     moreLevelsPanel->SetActive(true);
     moreLevelsPanel->SetAsLastSibling();
