@@ -153,8 +153,9 @@ void Painter::FillPolygon(std::span<const Vec2> outline, Color color) {
 }
 
 void Painter::TilePolygon(std::span<const Vec2> outline, const Sprite& tile, Vec2 tileSize, Color color) {
-    if (!tile || tileSize.x <= 0 || tileSize.y <= 0 || !IsVisible(BoundsOf(outline))) return;
-    Use(TextureOf(tile, BoundsOf(outline), tileSize * PixelScale()).texture);
+    const Rect outlineBounds = BoundsOf(outline);
+    if (!tile || tileSize.x <= 0 || tileSize.y <= 0 || !IsVisible(outlineBounds)) return;
+    Use(TextureOf(tile, outlineBounds, tileSize * PixelScale()).texture);
     for (const Triangle& triangle : Triangulate(outline)) {
         const Rect bounds = BoundsOf(triangle);
         const glm::ivec2 first(glm::floor(bounds.min / tileSize));

@@ -1,6 +1,6 @@
 #include <algorithm>
+#include <limits>
 
-#include "engine/core/Polygon.h"
 #include "engine/render/Painter.h"
 
 namespace gridlash {
@@ -53,10 +53,13 @@ void Painter::DrawRibbon(std::span<const RibbonPoint> givenPoints, const RibbonS
     std::vector<Vec2> sides;
     float length = 0;
     float widest = 0;
+    Rect bounds{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
     for (std::size_t index = 1; index < points.size(); ++index) {
         sides.push_back(LeftOf(points[index - 1].position, points[index].position));
         length += glm::distance(points[index - 1].position, points[index].position);
         widest = std::max({widest, points[index - 1].width, points[index].width});
+        for (const Vec2 end : {points[index - 1].position, points[index].position})
+            bounds = {glm::min(bounds.min, end), glm::max(bounds.max, end)};
     }
     if (widest <= 0 || !std::isfinite(length) || PixelScale().x == 0) return;
 
@@ -64,9 +67,6 @@ void Painter::DrawRibbon(std::span<const RibbonPoint> givenPoints, const RibbonS
     const bool tiled = style.sprite && style.tileLength > 0;
     float tile = tiled ? std::max(style.tileLength, length / mostTiles) : length;
     if (style.closed) tile = length / std::max(1.0f, std::round(length / tile));
-    std::vector<Vec2> positions;
-    for (const RibbonPoint& point : points) positions.push_back(point.position);
-    const Rect bounds = BoundsOf(positions);
     Use(TextureOf(style.sprite, {bounds.min - widest, bounds.max + widest},
                   Vec2(tile, widest) * PixelScale().x)
             .texture);
