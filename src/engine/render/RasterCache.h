@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,6 +63,7 @@ public:
     /// for when a thread has begun it. An error that its task raised is raised here.
     template <class Make>
     Texture Get(const Key& key, Make make) {
+        LetSomeGo();
         auto entry = entries.find(key);
         if (entry == entries.end()) {
             // Room is made first, which keeps the peak low; the budget may be exceeded by this one.
@@ -84,6 +86,7 @@ public:
     template <class Make>
     Task<Texture> Begin(const Key& key, Vec2 pixels, Kept kept, Make make) {
         if (!Tasks::PoolRuns()) return {};
+        LetSomeGo();
         const bool ahead = kept == Kept::Ahead;
         auto entry = entries.find(key);
         if (entry == entries.end()) {
@@ -155,8 +158,7 @@ public:
         Entry& found = entry->second;
         const bool unshown = found.prepared && found.scene == sceneCount && !found.shownInScene;
         if (unshown) {
-            pixelCount -= found.area;
-            entries.erase(entry);
+            Forget(entry);
         } else if (evenShown) {
             found.prepared = false;
             found.letGo = true;
@@ -176,8 +178,7 @@ public:
             found.letGo = true;
             return;
         }
-        pixelCount -= found.area;
-        entries.erase(entry);
+        Forget(entry);
     }
 
 private:
@@ -229,6 +230,30 @@ private:
         return pixels;
     }
 
+    /// The cache holds it no longer. A made texture is freed in a later frame, in turn: one of megabytes
+    /// takes the driver most of a millisecond to free, and a screen that comes in may push out several at
+    /// once.
+    void Forget(typename std::map<Key, Entry>::iterator entry) {
+        pixelCount -= entry->second.area;
+        if (entry->second.task.IsDone())
+            leaving.push_back({std::move(entry->second.task), entry->second.area, Time::FrameCount()});
+        entries.erase(entry);
+    }
+
+    /// Frees what was forgotten first in an earlier frame, a screen of pixels at most in a frame, but one at
+    /// least.
+    void LetSomeGo() {
+        const std::uint64_t frame = Time::FrameCount();
+        if (leaving.empty() || leaving.front().since == frame || lastLetGo == frame) return;
+        lastLetGo = frame;
+        double freed = 0;
+        while (!leaving.empty() && leaving.front().since < frame &&
+               (freed == 0 || freed + leaving.front().area <= AreaOf(Screen::Size()))) {
+            freed += std::max(leaving.front().area, 1.0);
+            leaving.pop_front();
+        }
+    }
+
     void Trim() {
         // What is only ahead is kept, so forgetting the rest leaves its sum as it is.
         const double onlyAhead = PixelsOnlyAhead();
@@ -240,12 +265,18 @@ private:
                     oldest = entry;
             }
             if (oldest == entries.end()) return;
-            pixelCount -= oldest->second.area;
-            entries.erase(oldest);
+            Forget(oldest);
         }
     }
 
     std::map<Key, Entry> entries;
+    struct Leaving {
+        Task<Texture> task;
+        double area;
+        std::uint64_t since;
+    };
+    std::deque<Leaving> leaving;
+    std::uint64_t lastLetGo = 0;
     float budgetInScreens;
     float aheadInScreens;
     double pixelCount = 0;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t verticesPerCell = 6;
 
-/// Pictures of what stands still kept at most, each the size of the screen.
+/// Pictures of what stands still kept at most.
 constexpr std::size_t mostStillPictures = 2;
 
 /// Frames for which a picture no longer shown is kept for reuse: the coming of a panel, and more.
@@ -178,12 +178,10 @@ bool ScreenRecording::Shows(const Texture& texture) const {
 }
 
 void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
-    // Its pictures are the screen's size: another device, or another size of the screen, starts them anew.
-    const auto outgrown = [screen = Vec2(ScreenPixels())](const auto& kept) {
-        return !kept.empty() && kept.front().picture.Size() != screen;
-    };
-    if (device.Id() != deviceId || outgrown(spare) || outgrown(still)) {
+    // Its pictures fit the screen: another device, or another size of the screen, starts them anew.
+    if (device.Id() != deviceId || ScreenPixels() != screenPixels) {
         deviceId = device.Id();
+        screenPixels = ScreenPixels();
         lastKeys.clear();
         still.clear();
         spare.clear();
@@ -198,8 +196,8 @@ void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
     std::ranges::sort(keys);
 
     std::vector<Run> chosen = ChooseStillRuns();
-    // A new picture costs a texture the size of the screen, made and uploaded in the frame: one a frame, so
-    // that a panel whose layers all come to rest at once does not stall.
+    // A new picture costs a texture, made and cleared in the frame: one a frame, so that a panel whose layers
+    // all come to rest at once does not stall.
     bool drawing = false;
     std::erase_if(chosen, [&drawing](const Run& run) { return !run.kept && std::exchange(drawing, true); });
     // All is drawn before any batch is replaced, which would move the runs.
@@ -213,21 +211,11 @@ void ScreenRecording::ReuseWhatStandsStill(GraphicsDevice& device) {
             pictures.push_back(std::move(still[*run.kept]));
             continue;
         }
-        RenderTexture picture;
-        if (spare.empty()) {
-            const glm::ivec2 size = ScreenPixels();
-            picture = RenderTexture(size.x, size.y);
-            // Shown pixel for pixel.
-            picture.SetSmooth(false);
-        } else {
-            picture = std::move(spare.back().picture);
-            spare.pop_back();
-        }
-        pictures.push_back(DrawStillPicture(run, std::move(picture), device));
+        pictures.push_back(DrawStillPicture(run, PictureFor(run.box), device));
     }
     still = std::move(pictures);
-    // A texture the size of the screen takes the device milliseconds to make, so those that are no longer
-    // shown are kept for the next screen that comes to rest, for a while.
+    // A large texture takes the device milliseconds to make, so those that are no longer shown are kept for
+    // the next screen that comes to rest, for a while.
     std::erase_if(spare, [this](const Spare& kept) { return framesDrawn - kept.since > framesToKeepSpare; });
 
     std::vector<std::size_t> order(chosen.size());
@@ -335,6 +323,34 @@ std::optional<std::size_t> ScreenRecording::FindStillPicture(const StillPicture&
     return std::nullopt;
 }
 
+RenderTexture ScreenRecording::PictureFor(const PixelBox& box) {
+    // Sizes rise in steps, so that a spare serves a run that has grown a little, up to the screen's.
+    constexpr int step = 64;
+    const auto fitted = [](int length, int most) {
+        return std::min((length + step - 1) / step * step, most);
+    };
+    const glm::ivec2 size(fitted(box.right - box.left, screenPixels.x),
+                          fitted(box.bottom - box.top, screenPixels.y));
+    const auto area = [](glm::ivec2 sides) { return static_cast<double>(sides.x) * sides.y; };
+    // The smallest spare that holds the box, unless it is more than twice as large: a small picture that
+    // kept a texture of the screen would hold megabytes that it does not show.
+    auto best = spare.end();
+    for (auto kept = spare.begin(); kept != spare.end(); ++kept) {
+        const glm::ivec2 sides(kept->picture.Size());
+        if (sides.x < size.x || sides.y < size.y || area(sides) > 2 * area(size)) continue;
+        if (best == spare.end() || area(sides) < area(glm::ivec2(best->picture.Size()))) best = kept;
+    }
+    if (best != spare.end()) {
+        RenderTexture picture = std::move(best->picture);
+        spare.erase(best);
+        return picture;
+    }
+    RenderTexture picture(size.x, size.y);
+    // Shown pixel for pixel.
+    picture.SetSmooth(false);
+    return picture;
+}
+
 ScreenRecording::StillPicture ScreenRecording::DrawStillPicture(const Run& run, RenderTexture picture,
                                                                 GraphicsDevice& device) const {
     StillPicture still{std::move(picture)};
@@ -347,7 +363,7 @@ ScreenRecording::StillPicture ScreenRecording::DrawStillPicture(const Run& run, 
     // One that starts from the background hides all below it, and is sent without blending.
     still.picture.Data()->opaque = still.fromBackground && background.a == 255;
     device.Begin(still.picture, still.fromBackground ? background : Pixel{});
-    SendJoined(drawings, device);
+    SendJoined(drawings, device, {run.box.left, run.box.top});
     for (Batch kept : drawings) {
         const auto drawn = VerticesOf(kept);
         kept.first = still.vertices.size();
@@ -360,9 +376,11 @@ ScreenRecording::StillPicture ScreenRecording::DrawStillPicture(const Run& run, 
 void ScreenRecording::SendPictureInstead(std::size_t first, const StillPicture& still) {
     const PixelBox& box = still.box;
     const Vec2 size = still.picture.Size();
+    // The picture holds the box from its top left corner.
+    const Vec2 origin(box.left, box.top);
     const auto corner = [&](int x, int y) {
         const Vec2 position(x, y);
-        return Vertex{position, position / size, {255, 255, 255, 255}};
+        return Vertex{position, (position - origin) / size, {255, 255, 255, 255}};
     };
     const Vertex topLeft = corner(box.left, box.top), topRight = corner(box.right, box.top);
     const Vertex bottomLeft = corner(box.left, box.bottom), bottomRight = corner(box.right, box.bottom);
@@ -383,7 +401,9 @@ void ScreenRecording::SendTo(GraphicsDevice& device) {
     GiveBackRoom();
 }
 
-void ScreenRecording::SendJoined(std::span<const Batch> drawings, GraphicsDevice& device) const {
+void ScreenRecording::SendJoined(std::span<const Batch> drawings, GraphicsDevice& device,
+                                 glm::ivec2 origin) const {
+    std::vector<Vertex> moved;
     for (std::size_t first = 0; first < drawings.size();) {
         const Batch& batch = drawings[first];
         std::size_t count = batch.count;
@@ -394,8 +414,18 @@ void ScreenRecording::SendJoined(std::span<const Batch> drawings, GraphicsDevice
                 break;
             count += next.count;
         }
-        device.Send(std::span(vertices).subspan(batch.first, count), batch.texture, batch.clip);
         first = end;
+        const auto sent = std::span(vertices).subspan(batch.first, count);
+        if (origin == glm::ivec2(0)) {
+            device.Send(sent, batch.texture, batch.clip);
+            continue;
+        }
+        moved.assign(sent.begin(), sent.end());
+        for (Vertex& vertex : moved) vertex.position -= Vec2(origin);
+        const PixelBox& clip = batch.clip;
+        device.Send(
+            moved, batch.texture,
+            {clip.left - origin.x, clip.top - origin.y, clip.right - origin.x, clip.bottom - origin.y});
     }
 }
 

@@ -53,7 +53,7 @@ private:
         std::optional<std::size_t> kept;
     };
 
-    /// A run of batches drawn into a picture of the screen, and what it showed.
+    /// A run of batches drawn into a picture of its box, and what it showed.
     struct StillPicture {
         RenderTexture picture;
         std::vector<Batch> batches;
@@ -73,11 +73,14 @@ private:
     std::vector<Run> StillRuns() const;
     std::vector<Run> ChooseStillRuns() const;
     std::optional<std::size_t> FindStillPicture(const StillPicture& picture) const;
+    /// A texture that holds a picture of `box`: a spare of about its size, or a new one.
+    RenderTexture PictureFor(const PixelBox& box);
     StillPicture DrawStillPicture(const Run& run, RenderTexture picture, GraphicsDevice& device) const;
     void SendPictureInstead(std::size_t first, const StillPicture& still);
 
-    /// Sends drawings that follow one another with one texture and one clip as one batch.
-    void SendJoined(std::span<const Batch> drawings, GraphicsDevice& device) const;
+    /// Sends drawings that follow one another with one texture and one clip as one batch, into a picture
+    /// whose top left corner lies at `origin` on the screen.
+    void SendJoined(std::span<const Batch> drawings, GraphicsDevice& device, glm::ivec2 origin = {}) const;
 
     /// The room kept is what the busiest frame of the last second needed.
     void GiveBackRoom();
@@ -97,6 +100,7 @@ private:
 
     // What the device that the last frame went to was sent, and kept.
     std::uint64_t deviceId = 0;
+    glm::ivec2 screenPixels{0};
     std::vector<std::uint64_t> lastKeys;
     std::vector<StillPicture> still;
     std::vector<Spare> spare;

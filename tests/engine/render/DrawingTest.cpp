@@ -18,6 +18,15 @@
 namespace gridlash {
 namespace {
 
+/// Keeps the textures that it was asked to draw into.
+struct PictureDevice : MemoryDevice {
+    void Begin(const Texture& target, Pixel background) override {
+        if (target && std::ranges::find(targets, target) == targets.end()) targets.push_back(target);
+        MemoryDevice::Begin(target, background);
+    }
+    std::vector<Texture> targets;
+};
+
 /// A camera that sees 10 x 10 units, and a template "Square" of one unit.
 class DrawingTest : public SceneTest {
 protected:
@@ -275,13 +284,6 @@ TEST_F(DrawingTest, LayersThatStandStillAreSentAsOnePictureThatLooksTheSame) {
     // Above a square that moves, the still layers are laid over it as one, which may round a channel by one.
     // Once the picture is drawn, the squares are sent, the picture, and in the middle the ground as well.
     const double square = 0.04;
-    struct PictureDevice : MemoryDevice {
-        void Begin(const Texture& target, Pixel background) override {
-            if (target && std::ranges::find(targets, target) == targets.end()) targets.push_back(target);
-            MemoryDevice::Begin(target, background);
-        }
-        std::vector<Texture> targets;
-    };
     for (const Case& test :
          {Case{"at the bottom", false, 0, 1 + square}, Case{"in the middle", true, 1, 2 + 2 * square}}) {
         layers[1]->color.a = 0.6f;
@@ -308,6 +310,31 @@ TEST_F(DrawingTest, LayersThatStandStillAreSentAsOnePictureThatLooksTheSame) {
         EXPECT_GE(sent[5], whole - 0.01) << test.what;
         EXPECT_EQ(device.targets.size(), 1) << test.what << ": the picture drawn anew reuses the texture";
     }
+}
+
+TEST_F(DrawingTest, APictureOfLayersThatStandStillHoldsOnlyTheirBoundsAndShowsThemInPlace) {
+    // Three see-through squares off the centre stand still over one that moves across the ground.
+    Spawn(R"({"use": "Square", "size": 10, "color": "#3a6f9c", "sortingOrder": 0})");
+    auto& moving = Spawn(R"({"use": "Square", "size": 2, "color": "#f0483e", "sortingOrder": 1})");
+    for (const char* color : {"#ffd23f60", "#1d244099", "#56c44733"}) {
+        Spawn(fmt::format(R"({{"use": "Square", "size": 2, "at": [2.5, 1.5], "color": "{}",
+                               "sortingOrder": 2}})",
+                          color));
+    }
+    PictureDevice device;
+    double sent = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        moving.SetPosition({frame * 0.5f - 2, 1.5f});
+        const double before = device.PixelsSent();
+        DrawFrame(device);
+        sent = (device.PixelsSent() - before) / (100 * 100);
+        EXPECT_LE(LargestDifference(device.ScreenPixels(), TakeScreenshot()), 1) << "frame " << frame;
+    }
+    ASSERT_EQ(device.targets.size(), 1);
+    EXPECT_LT(device.targets[0].Size().x * device.targets[0].Size().y, 100 * 100 / 2)
+        << "a picture of 20 x 20 pixels needs no texture of the screen";
+    const double square = 0.04;
+    EXPECT_NEAR(sent, 1 + square + square, 0.01) << "the ground, the moving square and the picture";
 }
 
 TEST_F(DrawingTest, TheDeviceCountsThePixelsThatItFillsOnTheScreenAndInTextures) {
