@@ -199,6 +199,9 @@ private:
     };
 
     static constexpr std::uint64_t framesKept = 120;
+    /// What is forgotten is freed at this pace, which spreads a screen's textures over the frames it comes
+    /// in.
+    static constexpr double screensFreedAFrame = 0.25;
 
     static double AreaOf(Vec2 size) { return static_cast<double>(size.x) * size.y; }
 
@@ -240,15 +243,14 @@ private:
         entries.erase(entry);
     }
 
-    /// Frees what was forgotten first in an earlier frame, a screen of pixels at most in a frame, but one at
-    /// least.
+    /// Frees what was forgotten first in an earlier frame, one texture a frame at least.
     void LetSomeGo() {
         const std::uint64_t frame = Time::FrameCount();
         if (leaving.empty() || leaving.front().since == frame || lastLetGo == frame) return;
         lastLetGo = frame;
         double freed = 0;
         while (!leaving.empty() && leaving.front().since < frame &&
-               (freed == 0 || freed + leaving.front().area <= AreaOf(Screen::Size()))) {
+               (freed == 0 || freed + leaving.front().area <= screensFreedAFrame * AreaOf(Screen::Size()))) {
             freed += std::max(leaving.front().area, 1.0);
             leaving.pop_front();
         }
