@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,7 +62,6 @@ public:
     /// for when a thread has begun it. An error that its task raised is raised here.
     template <class Make>
     Texture Get(const Key& key, Make make) {
-        LetSomeGo();
         auto entry = entries.find(key);
         if (entry == entries.end()) {
             // Room is made first, which keeps the peak low; the budget may be exceeded by this one.
@@ -86,7 +84,6 @@ public:
     template <class Make>
     Task<Texture> Begin(const Key& key, Vec2 pixels, Kept kept, Make make) {
         if (!Tasks::PoolRuns()) return {};
-        LetSomeGo();
         const bool ahead = kept == Kept::Ahead;
         auto entry = entries.find(key);
         if (entry == entries.end()) {
@@ -158,7 +155,8 @@ public:
         Entry& found = entry->second;
         const bool unshown = found.prepared && found.scene == sceneCount && !found.shownInScene;
         if (unshown) {
-            Forget(entry);
+            pixelCount -= found.area;
+            entries.erase(entry);
         } else if (evenShown) {
             found.prepared = false;
             found.letGo = true;
@@ -178,7 +176,8 @@ public:
             found.letGo = true;
             return;
         }
-        Forget(entry);
+        pixelCount -= found.area;
+        entries.erase(entry);
     }
 
 private:
@@ -199,9 +198,6 @@ private:
     };
 
     static constexpr std::uint64_t framesKept = 120;
-    /// What is forgotten is freed at this pace, which spreads a screen's textures over the frames it comes
-    /// in.
-    static constexpr double screensFreedAFrame = 0.25;
 
     static double AreaOf(Vec2 size) { return static_cast<double>(size.x) * size.y; }
 
@@ -233,29 +229,6 @@ private:
         return pixels;
     }
 
-    /// The cache holds it no longer. A made texture is freed in a later frame, in turn: one of megabytes
-    /// takes the driver most of a millisecond to free, and a screen that comes in may push out several at
-    /// once.
-    void Forget(typename std::map<Key, Entry>::iterator entry) {
-        pixelCount -= entry->second.area;
-        if (entry->second.task.IsDone())
-            leaving.push_back({std::move(entry->second.task), entry->second.area, Time::FrameCount()});
-        entries.erase(entry);
-    }
-
-    /// Frees what was forgotten first in an earlier frame, one texture a frame at least.
-    void LetSomeGo() {
-        const std::uint64_t frame = Time::FrameCount();
-        if (leaving.empty() || leaving.front().since == frame || lastLetGo == frame) return;
-        lastLetGo = frame;
-        double freed = 0;
-        while (!leaving.empty() && leaving.front().since < frame &&
-               (freed == 0 || freed + leaving.front().area <= screensFreedAFrame * AreaOf(Screen::Size()))) {
-            freed += std::max(leaving.front().area, 1.0);
-            leaving.pop_front();
-        }
-    }
-
     void Trim() {
         // What is only ahead is kept, so forgetting the rest leaves its sum as it is.
         const double onlyAhead = PixelsOnlyAhead();
@@ -267,18 +240,12 @@ private:
                     oldest = entry;
             }
             if (oldest == entries.end()) return;
-            Forget(oldest);
+            pixelCount -= oldest->second.area;
+            entries.erase(oldest);
         }
     }
 
     std::map<Key, Entry> entries;
-    struct Leaving {
-        Task<Texture> task;
-        double area;
-        std::uint64_t since;
-    };
-    std::deque<Leaving> leaving;
-    std::uint64_t lastLetGo = 0;
     float budgetInScreens;
     float aheadInScreens;
     double pixelCount = 0;

@@ -332,12 +332,11 @@ RenderTexture ScreenRecording::PictureFor(const PixelBox& box) {
     const glm::ivec2 size(fitted(box.right - box.left, screenPixels.x),
                           fitted(box.bottom - box.top, screenPixels.y));
     const auto area = [](glm::ivec2 sides) { return static_cast<double>(sides.x) * sides.y; };
-    // The smallest spare that holds the box, unless it is more than twice as large: a small picture that
-    // kept a texture of the screen would hold megabytes that it does not show.
+    // The smallest spare that holds the box.
     auto best = spare.end();
     for (auto kept = spare.begin(); kept != spare.end(); ++kept) {
         const glm::ivec2 sides(kept->picture.Size());
-        if (sides.x < size.x || sides.y < size.y || area(sides) > 2 * area(size)) continue;
+        if (sides.x < size.x || sides.y < size.y) continue;
         if (best == spare.end() || area(sides) < area(glm::ivec2(best->picture.Size()))) best = kept;
     }
     if (best != spare.end()) {

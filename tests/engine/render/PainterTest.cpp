@@ -297,41 +297,5 @@ TEST(RasterCacheTest, OverBudgetForgetsWhatWasLongUnusedButNotWhatPulsesOnScreen
     EXPECT_EQ(made, "abcdc");
 }
 
-TEST(RasterCacheTest, WhatItForgetsIsFreedInTheFramesAfterAScreenOfPixelsAtATime) {
-    Screen::Resize({10, 10});
-    RasterCache<char> cache(2);
-    /// Sees whether a texture is freed, without holding it.
-    struct Watched : Texture {
-        explicit Watched(const Texture& texture) : Texture(texture) {}
-        std::weak_ptr<TextureData> Watch() const { return data; }
-    };
-    std::vector<std::weak_ptr<TextureData>> made;
-    const auto show = [&](char key) {
-        cache.Get(key, [&] {
-            const Watched texture(Texture(10, 10));
-            made.push_back(texture.Watch());
-            return Texture(texture);
-        });
-    };
-    const auto nextFrame = [] { Time::Advance(1.0 / 60); };
-    for (const char key : {'a', 'b', 'c'}) {
-        nextFrame();
-        show(key);
-    }
-    for (int frame = 0; frame < 150; ++frame) nextFrame();
-    // Three pictures of the screen, long unused, give way to three new ones in one frame.
-    for (const char key : {'d', 'e', 'f'}) show(key);
-    const auto freed = [&] {
-        return std::ranges::count_if(made.begin(), made.begin() + 3,
-                                     [](const auto& weak) { return weak.expired(); });
-    };
-    EXPECT_EQ(freed(), 0) << "the frame that pushes them out frees none";
-    for (int frame = 1; frame <= 3; ++frame) {
-        nextFrame();
-        show('d');
-        EXPECT_EQ(freed(), frame) << "frame " << frame;
-    }
-}
-
 }  // namespace
 }  // namespace gridlash
