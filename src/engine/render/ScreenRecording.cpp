@@ -331,13 +331,16 @@ RenderTexture ScreenRecording::PictureFor(const PixelBox& box) {
     };
     const glm::ivec2 size(fitted(box.right - box.left, screenPixels.x),
                           fitted(box.bottom - box.top, screenPixels.y));
-    const auto area = [](glm::ivec2 sides) { return static_cast<double>(sides.x) * sides.y; };
     // The smallest spare that holds the box.
     auto best = spare.end();
+    double bestArea = 0;
     for (auto kept = spare.begin(); kept != spare.end(); ++kept) {
         const glm::ivec2 sides(kept->picture.Size());
         if (sides.x < size.x || sides.y < size.y) continue;
-        if (best == spare.end() || area(sides) < area(glm::ivec2(best->picture.Size()))) best = kept;
+        const double area = AreaOf({0, 0, sides.x, sides.y});
+        if (best != spare.end() && area >= bestArea) continue;
+        best = kept;
+        bestArea = area;
     }
     if (best != spare.end()) {
         RenderTexture picture = std::move(best->picture);

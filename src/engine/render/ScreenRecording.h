@@ -73,7 +73,7 @@ private:
     std::vector<Run> StillRuns() const;
     std::vector<Run> ChooseStillRuns() const;
     std::optional<std::size_t> FindStillPicture(const StillPicture& picture) const;
-    /// A texture that holds a picture of `box`: a spare of about its size, or a new one.
+    /// A texture that holds a picture of `box`: the smallest spare that does, or a new one of about its size.
     RenderTexture PictureFor(const PixelBox& box);
     StillPicture DrawStillPicture(const Run& run, RenderTexture picture, GraphicsDevice& device) const;
     void SendPictureInstead(std::size_t first, const StillPicture& still);
